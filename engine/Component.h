@@ -1,0 +1,86 @@
+#pragma once
+// The base of every component: the lifecycle entry points the engine calls, the routines and
+// delayed calls it owns, and the lookups relative to its object.
+//
+// Lifecycle, per component: OnCreated once (when its scene or copy is created, or when added at run
+// time); OnEnabled each time its object becomes effectively active (inside the flag write);
+// OnFirstFrame once, before its first OnFrame; OnFrame every frame; OnAfterFrame after all OnFrame
+// calls of the frame; OnDisabled when its object becomes inactive or its scene is unloaded;
+// OnDestroyed last.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+class Collider;
+
+// Names one started routine; stopping an ended one is harmless.
+struct RoutineHandle {
+    std::uint64_t id = 0;
+    [[nodiscard]] explicit operator bool() const { return id != 0; }
+    friend bool operator==(RoutineHandle, RoutineHandle) = default;
+};
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    // lifecycle entry points
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnTriggerEntered(Collider& /*other*/) {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+
+    // object and state
+    [[nodiscard]] GameObject& Object() const { return *object_; }
+    [[nodiscard]] Transform& GetTransform() const;
+    [[nodiscard]] Engine& GetEngine() const;
+    [[nodiscard]] bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+    [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
+    [[nodiscard]] std::shared_ptr<Component> SharedFromThis() { return shared_from_this(); }
+
+    // step routines: they end when this object becomes inactive or is destroyed
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    // A one-shot call `seconds` of game time later. It runs even if the object is inactive then,
+    // survives StopAllRoutines, and is dropped if this component is destroyed first.
+    void Invoke(double seconds, std::function<void()> call);
+
+    // lookups (defined in GameObject.h)
+    template <class T>
+    [[nodiscard]] T* GetComponent() const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* object_ = nullptr;
+    std::uint64_t serial_ = 0;  // creation order
+    bool enabled_ = true;
+    bool created_ = false;
+    bool enabledCalled_ = false;  // between an OnEnabled and its OnDisabled
+    bool firstFrameDone_ = false;
+    std::int64_t createdFrame_ = 0;  // its first frame comes on a later one
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

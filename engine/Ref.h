@@ -1,0 +1,54 @@
+#pragma once
+// A checked reference to an object or component set in the scene or found at run time. Reading a
+// missing or destroyed target raises NullReferenceError instead of touching freed memory.
+#include <memory>
+#include <string>
+
+#include "engine/Errors.h"
+#include "engine/TypeName.h"
+
+namespace engine {
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT: a scene field left empty
+    Ref(T& target) : ptr_(WeakOf(target)) {}  // NOLINT: set from a scene builder
+    Ref(T* target) {                          // NOLINT
+        if (target) ptr_ = WeakOf(*target);
+    }
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) {  // NOLINT
+        if (U* u = other.Get()) ptr_ = WeakOf(static_cast<T&>(*u));
+    }
+
+    // Null when never set, gone, or destroyed (also before the end of the frame that destroys it).
+    [[nodiscard]] T* Get() const {
+        T* p = ptr_.lock().get();
+        return (p && !p->IsDestroyed()) ? p : nullptr;
+    }
+    [[nodiscard]] bool IsAlive() const { return Get() != nullptr; }
+    explicit operator bool() const { return IsAlive(); }
+
+    T& operator*() const { return Checked(); }
+    T* operator->() const { return &Checked(); }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+
+private:
+    static std::weak_ptr<T> WeakOf(T& target) {
+        auto shared = target.SharedFromThis();
+        return std::shared_ptr<T>(shared, &target);
+    }
+    T& Checked() const {
+        T* p = Get();
+        if (!p) throw NullReferenceError("The object of type " + TypeName<T>() +
+                                         " has been destroyed or was never assigned.");
+        return *p;
+    }
+    std::weak_ptr<T> ptr_;
+};
+
+}  // namespace engine

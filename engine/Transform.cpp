@@ -1,0 +1,108 @@
+#include "engine/Transform.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Quat operator*(Quat a, Quat b) {
+    return {a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z,
+            a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
+}
+
+namespace {
+Quat AxisAngle(float ax, float ay, float az, float degrees) {
+    const float half = degrees * kDeg2Rad * 0.5f;
+    const float s = std::sin(half);
+    return {std::cos(half), ax * s, ay * s, az * s};
+}
+float Wrap360(float deg) {
+    float d = std::fmod(deg, 360.0f);
+    if (d < 0) d += 360.0f;
+    // Rounding noise near a whole turn reads as 0, not 359.99998.
+    if (360.0f - d < 1e-4f) d = 0;
+    return d;
+}
+}  // namespace
+
+Quat Quat::FromEuler(Vec3 e) {
+    return AxisAngle(0, 1, 0, e.y) * AxisAngle(1, 0, 0, e.x) * AxisAngle(0, 0, 1, e.z);
+}
+
+Vec3 Quat::ToEuler() const {
+    // Inverse of y * x * z composition.
+    const float sinX = 2.0f * (w * x - y * z);
+    float ex, ey, ez;
+    if (std::fabs(sinX) >= 0.99999f) {
+        ex = std::copysign(90.0f, sinX);
+        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * kRad2Deg;
+        ez = 0;
+    } else {
+        ex = std::asin(sinX) * kRad2Deg;
+        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRad2Deg;
+        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * kRad2Deg;
+    }
+    return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
+}
+
+Vec3 Quat::Rotate(Vec3 v) const {
+    const Quat p{0, v.x, v.y, v.z};
+    const Quat r = (*this) * p * Inverse();
+    return {r.x, r.y, r.z};
+}
+
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+    localEuler_ = degrees;
+    localRotation_ = Quat::FromEuler(degrees);
+}
+
+const Transform* Transform::ParentTransform() const {
+    const GameObject* parent = owner_.Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 p = localPosition_ + localRotation_.Rotate(Scale(local, localScale_));
+    const Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(p) : p;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    const Transform* parent = ParentTransform();
+    const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    const Vec3 unrotated = localRotation_.Inverse().Rotate(inParent - localPosition_);
+    auto safeDiv = [](float a, float b) { return b == 0 ? 0 : a / b; };
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(unrotated.z, localScale_.z)};
+}
+
+Vec3 Transform::Position() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    const Transform* parent = ParentTransform();
+    localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+}
+
+Quat Transform::Rotation() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quat world) {
+    const Transform* parent = ParentTransform();
+    localRotation_ = parent ? parent->Rotation().Inverse() * world : world;
+    localEuler_ = localRotation_.ToEuler();
+}
+
+Vec3 Transform::LossyScale() const {
+    const Transform* parent = ParentTransform();
+    return parent ? Scale(parent->LossyScale(), localScale_) : localScale_;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// An object's placement: local position, rotation (Euler angles in degrees) and scale relative to
+// its parent, with the world values derived from the parent chain.
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+struct Quat {
+    float w = 1, x = 0, y = 0, z = 0;
+    [[nodiscard]] static Quat FromEuler(Vec3 degrees);  // z, then x, then y, the usual order
+    [[nodiscard]] Vec3 ToEuler() const;                 // degrees in [0, 360)
+    [[nodiscard]] Quat Inverse() const { return {w, -x, -y, -z}; }
+    [[nodiscard]] Vec3 Rotate(Vec3 v) const;
+    friend Quat operator*(Quat a, Quat b);
+};
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    [[nodiscard]] Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    [[nodiscard]] Vec3 LocalEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 degrees);
+    [[nodiscard]] Quat LocalRotation() const { return localRotation_; }
+    [[nodiscard]] Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(float uniform) { localScale_ = {uniform, uniform, uniform}; }
+
+    [[nodiscard]] Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    [[nodiscard]] Quat Rotation() const;
+    void SetRotation(Quat world);
+    [[nodiscard]] Vec3 EulerAngles() const { return Rotation().ToEuler(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::FromEuler(degrees)); }
+    // The product of the scales up the chain (exact for the axis-aligned scales the game uses).
+    [[nodiscard]] Vec3 LossyScale() const;
+
+    [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
+    [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
+
+private:
+    [[nodiscard]] const Transform* ParentTransform() const;
+
+    GameObject& owner_;
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Quat localRotation_{};
+    Vec3 localScale_ = Vec3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The platform services a game component may ask for, set up by the platform layer (headless or
+// desktop) before the first scene loads. Missing ones are errors at the point of use.
+#include <memory>
+
+#include "engine/Errors.h"
+#include "engine/services/AppInfo.h"
+#include "engine/services/LocalClock.h"
+#include "engine/services/UrlOpener.h"
+#include "engine/services/Vibrator.h"
+
+namespace engine {
+
+struct Device {
+    AppInfo app;
+    std::unique_ptr<LocalClock> clock;
+    std::unique_ptr<Vibrator> vibrator;
+    std::unique_ptr<UrlOpener> urlOpener;
+
+    [[nodiscard]] LocalClock& Clock() const { return Need(clock, "local clock"); }
+    [[nodiscard]] Vibrator& Vibration() const { return Need(vibrator, "vibration service"); }
+    [[nodiscard]] UrlOpener& Urls() const { return Need(urlOpener, "URL opener"); }
+
+private:
+    template <class T>
+    static T& Need(const std::unique_ptr<T>& p, const char* what) {
+        if (!p) throw NullReferenceError(std::string("No ") + what + " is set up on this platform.");
+        return *p;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class TweenManager {
+public:
+    void Advance(float dt);
+};
+}  // namespace engine

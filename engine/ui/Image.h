@@ -1,0 +1,30 @@
+#pragma once
+// An image widget: a colour, an optional picture and a fill amount for progress bars.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine::ui {
+
+// A decoded picture, RGBA8, row 0 at the top.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+    std::string name;
+};
+
+class Image : public Component {
+public:
+    Color color = Color::White();
+    std::shared_ptr<const Picture> sprite;
+    float fillAmount = 1.0f;
+    bool rounded = false;  // drawn with rounded corners
+    // Sizes the rectangle to the picture's pixels.
+    void SetNativeSize();
+};
+
+}  // namespace engine::ui
