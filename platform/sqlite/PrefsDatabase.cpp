@@ -1,0 +1,326 @@
+#include "platform/sqlite/PrefsDatabase.h"
+
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The table text is compared with what a file holds, so it must stay byte-identical across
+// releases; a changed layout gets a new schema version and a migration instead.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr int kSchemaVersion = 1;
+
+// Type tags of the `type` column, fixed on disk.
+constexpr int kTagInt = 0;
+constexpr int kTagFloat = 1;
+constexpr int kTagString = 2;
+
+constexpr int kBusyTimeoutMs = 250;
+
+using Problem = std::optional<PrefsOpenProblem>;
+
+[[nodiscard]] bool IsUnreadableFile(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (ec || !fs::exists(status)) return false;
+    if (!fs::is_regular_file(status)) return true;
+    std::ifstream in(file, std::ios::binary);
+    return !in.is_open();
+}
+
+// SQLite tells damage apart from circumstance by its result code; a file SQLite cannot open at all
+// counts as damaged only when it cannot even be read as plain bytes (or is not a file).
+[[nodiscard]] PrefsOpenProblem Classify(sqlite3* db, int code, const fs::path& file,
+                                        std::string_view during) {
+    const int primary = code & 0xff;
+    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+                         (primary == SQLITE_CANTOPEN && IsUnreadableFile(file));
+    return {damaged ? PrefsOpenFailure::Damaged : PrefsOpenFailure::Unavailable,
+            std::string(during) + ": " + SqliteErrorText(db, code)};
+}
+
+[[nodiscard]] PrefsOpenProblem Damaged(std::string reason) {
+    return {PrefsOpenFailure::Damaged, std::move(reason)};
+}
+
+[[nodiscard]] std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+struct TextAnswer {
+    int code = SQLITE_OK;
+    std::string text;  // first column of the first row; empty when there is no row
+};
+
+[[nodiscard]] TextAnswer QueryFirstText(sqlite3* db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    SqliteStatement statement(raw);
+    if (code != SQLITE_OK) return {code, {}};
+    code = sqlite3_step(statement.get());
+    if (code == SQLITE_ROW) return {SQLITE_OK, ColumnText(statement.get(), 0)};
+    return {code == SQLITE_DONE ? SQLITE_OK : code, {}};
+}
+
+[[nodiscard]] int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+[[nodiscard]] Problem SetUpJournal(sqlite3* db, const fs::path& file) {
+    const TextAnswer mode = QueryFirstText(db, "PRAGMA journal_mode=WAL");
+    if (mode.code != SQLITE_OK) return Classify(db, mode.code, file, "switching to WAL");
+    const int code = Exec(db, "PRAGMA synchronous=NORMAL");
+    if (code != SQLITE_OK) return Classify(db, code, file, "setting synchronous");
+    return std::nullopt;
+}
+
+[[nodiscard]] Problem CheckIntegrity(sqlite3* db, const fs::path& file) {
+    const TextAnswer answer = QueryFirstText(db, "PRAGMA integrity_check(1)");
+    if (answer.code != SQLITE_OK) return Classify(db, answer.code, file, "integrity check");
+    if (answer.text != "ok") return Damaged("integrity check: " + answer.text);
+    return std::nullopt;
+}
+
+struct SchemaObject {
+    std::string type, name, sql;
+    bool operator==(const SchemaObject&) const = default;
+};
+
+[[nodiscard]] Problem ReadSchema(sqlite3* db, const fs::path& file,
+                                 std::vector<SchemaObject>& objects) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &raw, nullptr);
+    SqliteStatement statement(raw);
+    while (code == SQLITE_OK && (code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        objects.push_back({ColumnText(raw, 0), ColumnText(raw, 1), ColumnText(raw, 2)});
+        code = SQLITE_OK;
+    }
+    if (code != SQLITE_DONE) return Classify(db, code, file, "reading the schema");
+    return std::nullopt;
+}
+
+[[nodiscard]] Problem CreateSchema(sqlite3* db, const fs::path& file) {
+    const std::string script = std::string("BEGIN; ") + kCreateTable + "; PRAGMA user_version=" +
+                               std::to_string(kSchemaVersion) + "; COMMIT;";
+    const int code = Exec(db, script.c_str());
+    if (code == SQLITE_OK) return std::nullopt;
+    PrefsOpenProblem problem = Classify(db, code, file, "creating the table");
+    (void)Exec(db, "ROLLBACK");
+    return problem;
+}
+
+// A file with no objects is a new store; anything else must be exactly our table at our version.
+[[nodiscard]] Problem CheckSchema(sqlite3* db, const fs::path& file, bool readOnly) {
+    std::vector<SchemaObject> objects;
+    if (Problem problem = ReadSchema(db, file, objects)) return problem;
+    const TextAnswer version = QueryFirstText(db, "PRAGMA user_version");
+    if (version.code != SQLITE_OK) return Classify(db, version.code, file, "reading the version");
+    if (objects.empty() && version.text == "0") {
+        if (readOnly) return PrefsOpenProblem{PrefsOpenFailure::Unavailable, "read-only"};
+        return CreateSchema(db, file);
+    }
+    if (version.text != std::to_string(kSchemaVersion)) {
+        return Damaged("schema version " + version.text + ", expected " +
+                       std::to_string(kSchemaVersion));
+    }
+    if (objects != std::vector<SchemaObject>{{"table", "prefs", kCreateTable}}) {
+        return Damaged("unexpected tables");
+    }
+    return std::nullopt;
+}
+
+[[nodiscard]] std::optional<engine::PrefValue> DecodeValue(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
+    const sqlite3_int64 tag = sqlite3_column_int64(row, 1);
+    const int storage = sqlite3_column_type(row, 2);
+    if (tag == kTagInt && storage == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+        if (value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(value);
+    }
+    // SQLite stores a NaN as NULL.
+    if (tag == kTagFloat && storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+    if (tag == kTagFloat && storage == SQLITE_FLOAT) {
+        const double value = sqlite3_column_double(row, 2);
+        if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return std::nullopt;
+        return static_cast<float>(value);
+    }
+    if (tag == kTagString && storage == SQLITE_TEXT) return ColumnText(row, 2);
+    return std::nullopt;
+}
+
+[[nodiscard]] Problem LoadRows(sqlite3* db, const fs::path& file, PrefsOpenResult& result) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
+    SqliteStatement statement(raw);
+    while (code == SQLITE_OK && (code = sqlite3_step(raw)) == SQLITE_ROW) {
+        code = SQLITE_OK;
+        std::optional<engine::PrefValue> value = DecodeValue(raw);
+        if (!value || sqlite3_column_type(raw, 0) != SQLITE_TEXT) {
+            ++result.undecodableRows;
+            continue;
+        }
+        result.rows.emplace_back(ColumnText(raw, 0), std::move(*value));
+    }
+    if (code != SQLITE_DONE) return Classify(db, code, file, "loading");
+    return std::nullopt;
+}
+
+[[nodiscard]] SqliteConnection OpenConnection(const std::string& name, int flags, int& code) {
+    sqlite3* raw = nullptr;
+    code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    SqliteConnection db(raw);
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(raw, 1);
+        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    }
+    return db;
+}
+
+[[nodiscard]] std::string ImmutableUri(const fs::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(file).string()) {
+        const bool plain = std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' ||
+                           c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+[[nodiscard]] PrefsOpenResult Failed(PrefsOpenProblem problem) {
+    PrefsOpenResult result;
+    result.problem = std::move(problem);
+    return result;
+}
+
+}  // namespace
+
+PrefsOpenResult PrefsDatabase::Open(const fs::path& file) {
+    int code = SQLITE_OK;
+    SqliteConnection db = OpenConnection(
+        file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, code);
+    if (code != SQLITE_OK) return Failed(Classify(db.get(), code, file, "opening"));
+    // A file this process may not write opens read-only without an error.
+    const bool readOnly = sqlite3_db_readonly(db.get(), "main") == 1;
+
+    if (!readOnly) {
+        if (Problem problem = SetUpJournal(db.get(), file)) return Failed(std::move(*problem));
+    }
+    if (Problem problem = CheckIntegrity(db.get(), file)) return Failed(std::move(*problem));
+    if (Problem problem = CheckSchema(db.get(), file, readOnly)) return Failed(std::move(*problem));
+
+    PrefsOpenResult result;
+    if (Problem problem = LoadRows(db.get(), file, result)) return Failed(std::move(*problem));
+    if (readOnly) {
+        result.problem = PrefsOpenProblem{PrefsOpenFailure::Unavailable, "read-only"};
+        return result;
+    }
+    auto database = std::unique_ptr<PrefsDatabase>(new PrefsDatabase(std::move(db)));
+    std::string error;
+    if (!database->Prepare(error)) {
+        result.problem = PrefsOpenProblem{PrefsOpenFailure::Unavailable, error};
+        return result;
+    }
+    result.database = std::move(database);
+    return result;
+}
+
+std::vector<PrefsRow> PrefsDatabase::ReadSnapshot(const fs::path& file) {
+    int code = SQLITE_OK;
+    SqliteConnection db = OpenConnection(
+        ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, code);
+    PrefsOpenResult result;
+    if (code != SQLITE_OK || CheckSchema(db.get(), file, true) ||
+        LoadRows(db.get(), file, result)) {
+        return {};
+    }
+    return std::move(result.rows);
+}
+
+bool PrefsDatabase::Prepare(std::string& error) {
+    const auto prepare = [&](const char* sql, SqliteStatement& out) {
+        sqlite3_stmt* raw = nullptr;
+        const int code =
+            sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        out.reset(raw);
+        if (code != SQLITE_OK) error = "preparing: " + SqliteErrorText(db_.get(), code);
+        return code == SQLITE_OK;
+    };
+    return prepare("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                   upsert_) &&
+           prepare("DELETE FROM prefs WHERE key = ?1", delete_) &&
+           prepare("DELETE FROM prefs", deleteAll_);
+}
+
+bool PrefsDatabase::Finish(sqlite3_stmt* statement, int code, std::string& error) {
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    if (code == SQLITE_DONE) return true;
+    error = SqliteErrorText(db_.get(), code);
+    return false;
+}
+
+namespace {
+
+[[nodiscard]] int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // The text stays alive until the statement is reset at the end of the calling write.
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+struct ValueBinder {
+    sqlite3_stmt* statement;
+    int operator()(std::int32_t value) const {
+        const int code = sqlite3_bind_int(statement, 2, kTagInt);
+        return code != SQLITE_OK ? code : sqlite3_bind_int(statement, 3, value);
+    }
+    int operator()(float value) const {
+        const int code = sqlite3_bind_int(statement, 2, kTagFloat);
+        return code != SQLITE_OK ? code : sqlite3_bind_double(statement, 3, value);
+    }
+    int operator()(const std::string& value) const {
+        const int code = sqlite3_bind_int(statement, 2, kTagString);
+        return code != SQLITE_OK ? code : BindText(statement, 3, value);
+    }
+};
+
+}  // namespace
+
+bool PrefsDatabase::Put(std::string_view key, const engine::PrefValue& value, std::string& error) {
+    const SqliteStatementUse use(upsert_.get());
+    int code = BindText(upsert_.get(), 1, key);
+    if (code == SQLITE_OK) code = std::visit(ValueBinder{upsert_.get()}, value);
+    return Finish(upsert_.get(), code, error);
+}
+
+bool PrefsDatabase::Delete(std::string_view key, std::string& error) {
+    const SqliteStatementUse use(delete_.get());
+    return Finish(delete_.get(), BindText(delete_.get(), 1, key), error);
+}
+
+bool PrefsDatabase::DeleteAll(std::string& error) {
+    const SqliteStatementUse use(deleteAll_.get());
+    return Finish(deleteAll_.get(), SQLITE_OK, error);
+}
+
+}  // namespace platform
