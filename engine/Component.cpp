@@ -24,6 +24,7 @@ void Component::SetEnabled(bool on) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+    if (destroyed_) return {};
     if (object_->IsLive() && !object_->ActiveInHierarchy()) {
         Log::Warning("A routine could not be started because the object " + object_->name +
                      " is inactive.");

@@ -20,6 +20,8 @@ class Engine;
 class GameObject;
 class Transform;
 class Collider;
+class Collider2D;
+struct Collision2D;
 
 // Names one started routine; stopping an ended one is harmless.
 struct RoutineHandle {
@@ -42,6 +44,8 @@ public:
     virtual void OnFrame() {}
     virtual void OnAfterFrame() {}
     virtual void OnTriggerEntered(Collider& /*other*/) {}
+    virtual void OnTriggerEntered2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEntered2D(const Collision2D& /*collision*/) {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 

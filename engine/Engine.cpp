@@ -8,7 +8,15 @@
 namespace engine {
 namespace {
 thread_local Engine* g_current = nullptr;
+
+// Its own flag and every ancestor's. A build may move an object under one created after it, so the
+// parent need not be live yet when the child comes to life.
+bool SelfAndAncestorsActive(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (!o->ActiveSelf()) return false;
+    return true;
 }
+}  // namespace
 
 // Objects created while a scope is open stay inert; closing the outermost scope brings them to
 // life in creation order, so a scene's or copy's references are all in place before any creation
@@ -25,7 +33,7 @@ struct Engine::BuildScope {
 };
 
 Engine::Engine(std::unique_ptr<PreferenceStore> prefs)
-    : tweens_(std::make_unique<TweenManager>()),
+    : tweens_(std::make_unique<TweenManager>(time_)),
       prefs_(prefs ? std::move(prefs) : MakeMemoryPreferenceStore()),
       active_(std::make_unique<Scene>("")) {
     g_current = this;
@@ -78,8 +86,7 @@ void Engine::Register(GameObject& object) {
 void Engine::BringToLife(GameObject& object) {
     if (object.live_ || object.destroyed_) return;
     object.live_ = true;
-    object.activeInHierarchy_ =
-        object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy_);
+    object.activeInHierarchy_ = SelfAndAncestorsActive(object);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.created_) continue;
@@ -150,6 +157,8 @@ void Engine::DestroyComponentNow(Component& c) {
     scheduler_.StopAll(c);
     if (c.created_) CallSafely([&] { c.OnDestroyed(); });
     c.destroyed_ = true;
+    // A routine started by the destroy call itself would outlive its owner.
+    scheduler_.StopAll(c);
     componentsDirty_ = true;
 }
 

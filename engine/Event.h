@@ -4,6 +4,7 @@
 //
 // A callback is a target object plus an operation. Two callbacks are equal when both match, which is
 // what lets a component unregister "the same" callback it registered when it was enabled.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,7 +38,7 @@ public:
                            std::string_view name = {}) {
         Callback c;
         c.target_ = target;
-        static int counter = 0;
+        static std::uint64_t counter = 0;
         c.op_ = &counter;
         c.lambdaSerial_ = ++counter;
         c.name_ = name;
@@ -65,7 +66,7 @@ private:
 
     const void* target_ = nullptr;
     const void* op_ = nullptr;
-    int lambdaSerial_ = 0;
+    std::uint64_t lambdaSerial_ = 0;
     std::string name_;
     std::function<void(Args...)> call_;
 };

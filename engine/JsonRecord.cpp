@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Log.h"
+
 namespace engine::json_detail {
 namespace {
 
@@ -44,7 +46,8 @@ std::optional<nlohmann::json> ParseObject(std::string_view text, std::string& er
 bool ReadScalar(const nlohmann::json& json, std::int32_t& out) {
     if (json.is_number_unsigned()) {
         const auto value = json.get<std::uint64_t>();
-        out = value > static_cast<std::uint64_t>(kIntMax) ? kIntMax : static_cast<std::int32_t>(value);
+        out = value > static_cast<std::uint64_t>(kIntMax) ? kIntMax
+                                                          : static_cast<std::int32_t>(value);
         return true;
     }
     if (json.is_number_integer()) {
@@ -86,7 +89,9 @@ bool ReadScalar(const nlohmann::json& json, bool& out) {
     return true;
 }
 
-nlohmann::json WriteScalar(std::int32_t value) { return value; }
+nlohmann::json WriteScalar(std::int32_t value) {
+    return value;
+}
 
 nlohmann::json WriteScalar(float value) {
     if (!std::isfinite(value)) return nullptr;
@@ -100,9 +105,27 @@ nlohmann::json WriteScalar(float value) {
     return widened;
 }
 
-nlohmann::json WriteScalar(const std::string& value) { return value; }
+nlohmann::json WriteScalar(const std::string& value) {
+    return value;
+}
 
-nlohmann::json WriteScalar(bool value) { return value; }
+nlohmann::json WriteScalar(bool value) {
+    return value;
+}
+
+void LogWrongTypes(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    // A long list of bad elements still gives a line that fits a log view.
+    constexpr std::size_t kNamed = 8;
+    std::string text = "JSON: wrong type for ";
+    for (std::size_t i = 0; i < paths.size() && i < kNamed; ++i) {
+        if (i > 0) text += ", ";
+        text += paths[i];
+    }
+    if (paths.size() > kNamed) text += " and " + std::to_string(paths.size() - kNamed) + " more";
+    text += paths.size() == 1 ? "; it keeps its default" : "; they keep their defaults";
+    Log::Warning(text);
+}
 
 std::string Dump(const nlohmann::json& json) {
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -17,7 +17,9 @@
 // - Keys match fields by exact name; other keys are ignored; a missing key leaves the field at the
 //   value the record's default constructor gives it.
 // - A value of the wrong JSON type (null included) leaves its field at that default and names the
-//   field in the warnings, as a path like `games[2].gameName`. The rest of the document still reads.
+//   field in the warnings, as a path like `games[2].gameName`. The rest of the document still
+//   reads. ReadJsonInto writes one warning per document to the engine log naming those fields;
+//   ParseJsonRecord only reports them.
 // - std::int32_t: a JSON integer, clamped to the int32 range; a decimal is truncated toward zero,
 //   then clamped (12.9 -> 12, -12.9 -> -12, 1e20 -> 2147483647).
 // - float: any JSON number, rounded to the nearest float; beyond the float range it is clamped to
@@ -42,7 +44,8 @@ namespace engine {
 // ---- declaring fields -------------------------------------------------------------------------
 
 template <class Record>
-struct JsonFields;  // specialise with `static constexpr auto fields = std::make_tuple(Field(...)...)`
+struct JsonFields;  // specialise with `static constexpr auto fields =
+                    // std::make_tuple(Field(...)...)`
 
 template <class Record, class Member>
 struct JsonField {
@@ -57,7 +60,9 @@ template <class Record, class Member>
 }
 
 template <class T>
-concept JsonRecordType = requires { JsonFields<T>::fields; };
+concept JsonRecordType = requires {
+    JsonFields<T>::fields;
+};
 
 // ---- results ----------------------------------------------------------------------------------
 
@@ -90,6 +95,9 @@ namespace json_detail {
 
 [[nodiscard]] std::string Dump(const nlohmann::json& json);
 
+// One log warning naming the fields of a document that had the wrong type (nothing when none had).
+void LogWrongTypes(const std::vector<std::string>& paths);
+
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class Allocator>
@@ -97,7 +105,7 @@ struct IsVector<std::vector<T, Allocator>> : std::true_type {};
 
 template <class T>
 concept JsonScalarType = std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
-                         std::is_same_v<T, std::string> || std::is_same_v<T, bool>;
+    std::is_same_v<T, std::string> || std::is_same_v<T, bool>;
 
 [[nodiscard]] inline std::string FieldPath(const std::string& prefix, std::string_view name) {
     return prefix.empty() ? std::string(name) : prefix + "." + std::string(name);
@@ -115,7 +123,8 @@ void ReadFields(const nlohmann::json& object, Record& record, const std::string&
         if (it == object.end()) return;
         ReadValue(*it, record.*(field.member), FieldPath(prefix, field.name), warnings);
     };
-    std::apply([&](const auto&... fields) { (readField(fields), ...); }, JsonFields<Record>::fields);
+    std::apply([&](const auto&... fields) { (readField(fields), ...); },
+               JsonFields<Record>::fields);
 }
 
 template <class T>
@@ -163,12 +172,14 @@ template <JsonRecordType Record>
 }
 
 // Replaces `record` with the record the text holds (fields the text does not name get their
-// defaults, not the values `record` had). On failure `record` is untouched and false comes back.
+// defaults, not the values `record` had). On failure `record` is untouched and false comes back;
+// the caller decides whether that is worth a log line.
 template <JsonRecordType Record>
 [[nodiscard]] bool ReadJsonInto(std::string_view text, Record& record,
                                 std::string* errorText = nullptr,
                                 std::vector<std::string>* warnings = nullptr) {
     JsonResult<Record> result = ParseJsonRecord<Record>(text);
+    json_detail::LogWrongTypes(result.warnings);
     if (warnings != nullptr) *warnings = std::move(result.warnings);
     if (!result.value) {
         if (errorText != nullptr) *errorText = std::move(result.error);

@@ -1,5 +1,5 @@
-// The in-memory preference store: a sorted map of typed values, also used by the SQLite backend as its
-// read cache and as the place values go when the disk cannot be written.
+// The in-memory preference store: a sorted map of typed values, also used by the SQLite backend as
+// its read cache and as the place values go when the disk cannot be written.
 #include <map>
 
 #include "engine/PreferenceStore.h"
@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 class MemoryPreferenceStore final : public PreferenceStore {
-public:
+  public:
     [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t def) const override {
         return Typed<std::int32_t>(key).value_or(def);
     }
@@ -49,7 +49,7 @@ public:
         return keys;
     }
 
-private:
+  private:
     template <class T>
     [[nodiscard]] std::optional<T> Typed(std::string_view key) const {
         const auto it = values_.find(key);

@@ -15,13 +15,14 @@ namespace engine {
 using PrefValue = std::variant<std::int32_t, float, std::string>;
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     // Typed reads: the default comes back when the key is absent or holds another type.
     [[nodiscard]] virtual std::int32_t GetInt(std::string_view key, std::int32_t def) const = 0;
     [[nodiscard]] virtual float GetFloat(std::string_view key, float def) const = 0;
-    [[nodiscard]] virtual std::string GetString(std::string_view key, std::string_view def) const = 0;
+    [[nodiscard]] virtual std::string GetString(std::string_view key,
+                                                std::string_view def) const = 0;
 
     virtual void SetInt(std::string_view key, std::int32_t value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;

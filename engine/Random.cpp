@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -57,7 +59,8 @@ float Random::Range(float a, float b) {
     }
     // 24 bits over 2^24 - 1 steps reach both ends exactly.
     const float t = static_cast<float>(NextBits() >> 40) / 16777215.0f;
-    return a + (b - a) * t;
+    // Rounding of a + (b - a) * t can step just past an end; both ends are part of the range.
+    return std::clamp(a + (b - a) * t, std::min(a, b), std::max(a, b));
 }
 
 void Random::ScriptNext(int value) { S().scriptedInts.push_back(value); }

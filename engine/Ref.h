@@ -24,7 +24,7 @@ public:
         if (U* u = other.Get()) ptr_ = WeakOf(static_cast<T&>(*u));
     }
 
-    // Null when never set, gone, or destroyed (also before the end of the frame that destroys it).
+    // Null when never set, gone, or destroyed; a Destroy takes effect at the end of its frame.
     [[nodiscard]] T* Get() const {
         T* p = ptr_.lock().get();
         return (p && !p->IsDestroyed()) ? p : nullptr;

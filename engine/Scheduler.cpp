@@ -165,6 +165,8 @@ void Scheduler::RunDelayedCalls() {
             d.call();
         } catch (const std::exception& e) {
             Log::Error(e.what());
+        } catch (...) {
+            Log::Error("A delayed call raised an unknown error.");
         }
     }
 }

@@ -55,7 +55,8 @@ Vec3 Quat::Rotate(Vec3 v) const {
 }
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
-    localEuler_ = degrees;
+    // Each axis taken modulo a whole turn is the same rotation; read back in [0, 360).
+    localEuler_ = {Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z)};
     localRotation_ = Quat::FromEuler(degrees);
 }
 

@@ -23,7 +23,9 @@ constexpr int kTagInt = 0;
 constexpr int kTagFloat = 1;
 constexpr int kTagString = 2;
 
-constexpr int kBusyTimeoutMs = 250;
+// Writes run on the writer thread, so waiting for another process's write lock holds up no frame;
+// opening waits at most this long once, before the first frame.
+constexpr int kBusyTimeoutMs = 2000;
 
 using Problem = std::optional<PrefsOpenProblem>;
 
@@ -99,7 +101,8 @@ struct SchemaObject {
 [[nodiscard]] Problem ReadSchema(sqlite3* db, const fs::path& file,
                                  std::vector<SchemaObject>& objects) {
     sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &raw, nullptr);
+    int code =
+        sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &raw, nullptr);
     SqliteStatement statement(raw);
     while (code == SQLITE_OK && (code = sqlite3_step(statement.get())) == SQLITE_ROW) {
         objects.push_back({ColumnText(raw, 0), ColumnText(raw, 1), ColumnText(raw, 2)});
@@ -110,8 +113,9 @@ struct SchemaObject {
 }
 
 [[nodiscard]] Problem CreateSchema(sqlite3* db, const fs::path& file) {
-    const std::string script = std::string("BEGIN; ") + kCreateTable + "; PRAGMA user_version=" +
-                               std::to_string(kSchemaVersion) + "; COMMIT;";
+    const std::string script = std::string("BEGIN; ") + kCreateTable +
+                               "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
+                               "; COMMIT;";
     const int code = Exec(db, script.c_str());
     if (code == SQLITE_OK) return std::nullopt;
     PrefsOpenProblem problem = Classify(db, code, file, "creating the table");
@@ -194,8 +198,8 @@ struct SchemaObject {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string uri = "file:";
     for (const unsigned char c : fs::absolute(file).string()) {
-        const bool plain = std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' ||
-                           c == '~';
+        const bool plain =
+            std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
         if (plain) {
             uri += static_cast<char>(c);
         } else {
@@ -223,11 +227,13 @@ PrefsOpenResult PrefsDatabase::Open(const fs::path& file) {
     // A file this process may not write opens read-only without an error.
     const bool readOnly = sqlite3_db_readonly(db.get(), "main") == 1;
 
+    // Checked before anything is written, so that a file found damaged (or another program's) is
+    // moved aside exactly as it was.
+    if (Problem problem = CheckIntegrity(db.get(), file)) return Failed(std::move(*problem));
+    if (Problem problem = CheckSchema(db.get(), file, readOnly)) return Failed(std::move(*problem));
     if (!readOnly) {
         if (Problem problem = SetUpJournal(db.get(), file)) return Failed(std::move(*problem));
     }
-    if (Problem problem = CheckIntegrity(db.get(), file)) return Failed(std::move(*problem));
-    if (Problem problem = CheckSchema(db.get(), file, readOnly)) return Failed(std::move(*problem));
 
     PrefsOpenResult result;
     if (Problem problem = LoadRows(db.get(), file, result)) return Failed(std::move(*problem));
@@ -266,9 +272,10 @@ bool PrefsDatabase::Prepare(std::string& error) {
         if (code != SQLITE_OK) error = "preparing: " + SqliteErrorText(db_.get(), code);
         return code == SQLITE_OK;
     };
-    return prepare("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                   upsert_) &&
+    return prepare(
+               "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+               upsert_) &&
            prepare("DELETE FROM prefs WHERE key = ?1", delete_) &&
            prepare("DELETE FROM prefs", deleteAll_);
 }
@@ -321,6 +328,27 @@ bool PrefsDatabase::Delete(std::string_view key, std::string& error) {
 bool PrefsDatabase::DeleteAll(std::string& error) {
     const SqliteStatementUse use(deleteAll_.get());
     return Finish(deleteAll_.get(), SQLITE_OK, error);
+}
+
+bool PrefsDatabase::Execute(const char* sql, std::string& error) {
+    const int code = Exec(db_.get(), sql);
+    if (code != SQLITE_OK) error = SqliteErrorText(db_.get(), code);
+    return code == SQLITE_OK;
+}
+
+bool PrefsDatabase::Apply(const PrefsChanges& changes, std::string& error) {
+    // IMMEDIATE takes the write lock up front, so another process's writer makes BEGIN wait (up to
+    // the busy timeout) instead of failing the transaction half-way.
+    if (!Execute("BEGIN IMMEDIATE", error)) return false;
+    bool ok = !changes.clearFirst || DeleteAll(error);
+    for (auto it = changes.entries.begin(); ok && it != changes.entries.end(); ++it) {
+        ok = it->second ? Put(it->first, *it->second, error) : Delete(it->first, error);
+    }
+    if (ok) ok = Execute("COMMIT", error);
+    // A failed statement or COMMIT can leave the transaction open; SQLite may also have rolled it
+    // back already (a full disk, an I/O error).
+    if (!ok && sqlite3_get_autocommit(db_.get()) == 0) (void)Exec(db_.get(), "ROLLBACK");
+    return ok;
 }
 
 }  // namespace platform

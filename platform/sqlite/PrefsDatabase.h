@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/PreferenceStore.h"
+#include "platform/sqlite/PrefsChanges.h"
 #include "platform/sqlite/SqliteHandles.h"
 
 namespace platform {
@@ -37,22 +38,27 @@ struct PrefsOpenResult {
 };
 
 class PrefsDatabase {
-public:
-    // Opens (creating if needed) the store file at `file`, in WAL mode with NORMAL syncing.
+  public:
+    // Opens (creating if needed) the store file at `file`, in WAL mode with NORMAL syncing. The
+    // database may then move to another thread, which becomes its only user.
     [[nodiscard]] static PrefsOpenResult Open(const std::filesystem::path& file);
 
     // Reads the rows of a file that cannot be opened for writing, ignoring any write-ahead log;
     // best effort, so that a read-only install still shows the saved values.
     [[nodiscard]] static std::vector<PrefsRow> ReadSnapshot(const std::filesystem::path& file);
 
-    // Each call is one committed transaction; false (with the reason) when it did not commit.
-    [[nodiscard]] bool Put(std::string_view key, const engine::PrefValue& value, std::string& error);
-    [[nodiscard]] bool Delete(std::string_view key, std::string& error);
-    [[nodiscard]] bool DeleteAll(std::string& error);
+    // Commits all of `changes` in one transaction, or none of them: false (with the reason) when
+    // the transaction did not commit, which leaves the file as it was.
+    [[nodiscard]] bool Apply(const PrefsChanges& changes, std::string& error);
 
-private:
+  private:
     explicit PrefsDatabase(SqliteConnection db) : db_(std::move(db)) {}
     [[nodiscard]] bool Prepare(std::string& error);
+    [[nodiscard]] bool Put(std::string_view key, const engine::PrefValue& value,
+                           std::string& error);
+    [[nodiscard]] bool Delete(std::string_view key, std::string& error);
+    [[nodiscard]] bool DeleteAll(std::string& error);
+    [[nodiscard]] bool Execute(const char* sql, std::string& error);
     [[nodiscard]] bool Finish(sqlite3_stmt* statement, int code, std::string& error);
 
     SqliteConnection db_;  // declared first so the statements are finalized before it closes

@@ -21,7 +21,7 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteStatementFinalizer>;
 // Resets a statement and clears its bindings when a write or query is done with it, so bound text
 // never outlives the call that bound it and the next use starts clean.
 class SqliteStatementUse {
-public:
+  public:
     explicit SqliteStatementUse(sqlite3_stmt* statement) : statement_(statement) {}
     ~SqliteStatementUse() {
         sqlite3_reset(statement_);
@@ -30,7 +30,7 @@ public:
     SqliteStatementUse(const SqliteStatementUse&) = delete;
     SqliteStatementUse& operator=(const SqliteStatementUse&) = delete;
 
-private:
+  private:
     sqlite3_stmt* statement_;
 };
 

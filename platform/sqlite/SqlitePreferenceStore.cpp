@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/sqlite/PrefsDatabase.h"
+#include "platform/sqlite/PrefsWriter.h"
 #include "platform/sqlite/StoreFileAside.h"
 
 namespace platform {
@@ -17,12 +18,14 @@ namespace fs = std::filesystem;
 [[nodiscard]] bool SameValue(const engine::PrefValue& a, const engine::PrefValue& b) {
     if (a.index() != b.index()) return false;
     if (const auto* fa = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return std::bit_cast<std::uint32_t>(*fa) ==
+               std::bit_cast<std::uint32_t>(std::get<float>(b));
     }
     return a == b;
 }
 
-void PutValue(engine::PreferenceStore& store, std::string_view key, const engine::PrefValue& value) {
+void PutValue(engine::PreferenceStore& store, std::string_view key,
+              const engine::PrefValue& value) {
     if (const auto* number = std::get_if<std::int32_t>(&value)) {
         store.SetInt(key, *number);
     } else if (const auto* decimal = std::get_if<float>(&value)) {
@@ -72,7 +75,7 @@ void SqlitePreferenceStore::Connect() {
         Warn("Preferences: skipped " + std::to_string(opened.undecodableRows) +
              " unreadable entries in " + file_.string());
     }
-    disk_ = std::move(opened.database);
+    StartWriter(std::move(opened.database));
     if (opened.problem) GoOnInMemory("cannot write " + file_.string(), opened.problem->reason);
 }
 
@@ -86,12 +89,18 @@ void SqlitePreferenceStore::ConnectAfterMovingAside(const std::string& damage) {
     Warn("Preferences: " + file_.string() + " was damaged (" + damage + "); moved it to " +
          moved.movedTo->string() + " and started a fresh store");
     PrefsOpenResult fresh = PrefsDatabase::Open(file_);
-    disk_ = std::move(fresh.database);
-    if (fresh.problem) GoOnInMemory("cannot start a fresh " + file_.string(), fresh.problem->reason);
+    StartWriter(std::move(fresh.database));
+    if (fresh.problem)
+        GoOnInMemory("cannot start a fresh " + file_.string(), fresh.problem->reason);
+}
+
+void SqlitePreferenceStore::StartWriter(std::unique_ptr<PrefsDatabase> database) {
+    if (database)
+        writer_ = std::make_unique<PrefsWriter>(std::move(database), file_.string(), log_);
 }
 
 void SqlitePreferenceStore::GoOnInMemory(const std::string& what, const std::string& reason) {
-    disk_.reset();
+    writer_.reset();
     Warn("Preferences: " + what + " (" + reason +
          "); keeping preferences in memory for the rest of this session");
 }
@@ -103,9 +112,11 @@ void SqlitePreferenceStore::Warn(const std::string& text) const {
 void SqlitePreferenceStore::Write(std::string_view key, engine::PrefValue value) {
     if (const auto current = values_->Get(key); current && SameValue(*current, value)) return;
     PutValue(*values_, key, value);
-    if (!disk_) return;
-    std::string error;
-    if (!disk_->Put(key, value, error)) GoOnInMemory("saving to " + file_.string() + " failed", error);
+    if (writer_) writer_->Set(key, std::move(value));
+}
+
+bool SqlitePreferenceStore::Flush() {
+    return writer_ && writer_->Flush();
 }
 
 std::int32_t SqlitePreferenceStore::GetInt(std::string_view key, std::int32_t def) const {
@@ -117,14 +128,22 @@ float SqlitePreferenceStore::GetFloat(std::string_view key, float def) const {
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view def) const {
     return values_->GetString(key, def);
 }
-bool SqlitePreferenceStore::HasKey(std::string_view key) const { return values_->HasKey(key); }
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+    return values_->HasKey(key);
+}
 std::optional<engine::PrefValue> SqlitePreferenceStore::Get(std::string_view key) const {
     return values_->Get(key);
 }
-std::vector<std::string> SqlitePreferenceStore::Keys() const { return values_->Keys(); }
+std::vector<std::string> SqlitePreferenceStore::Keys() const {
+    return values_->Keys();
+}
 
-void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) { Write(key, value); }
-void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { Write(key, value); }
+void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    Write(key, value);
+}
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+    Write(key, value);
+}
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
     Write(key, std::string(value));
 }
@@ -132,18 +151,12 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     if (!values_->HasKey(key)) return;
     values_->DeleteKey(key);
-    std::string error;
-    if (disk_ && !disk_->Delete(key, error)) {
-        GoOnInMemory("deleting from " + file_.string() + " failed", error);
-    }
+    if (writer_) writer_->Set(key, std::nullopt);
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     values_->DeleteAll();
-    std::string error;
-    if (disk_ && !disk_->DeleteAll(error)) {
-        GoOnInMemory("clearing " + file_.string() + " failed", error);
-    }
+    if (writer_) writer_->ClearAll();
 }
 
 }  // namespace platform

@@ -2,10 +2,12 @@
 // The preference store of desktop builds: one SQLite file, `<dir>/prefs.sqlite`.
 //
 // Every value is also held in memory, loaded once at open; reads never touch the disk (this
-// process is the file's only writer), and each write is committed before it returns. The store
-// never fails the game: a damaged file is moved aside and a fresh one started, and when the disk
-// cannot be used (no directory, read-only, full, a failed write) the store keeps working in memory
-// for the rest of the session, after one warning. Main thread only.
+// process keeps its own view; a second process on the same file only adds last-writer-wins per
+// key). Writes change the memory at once and go to the file on a writer thread (see PrefsWriter),
+// so no frame waits for the disk; Flush() waits for them. The store never fails the game: a damaged
+// file is moved aside and a fresh one started; when the file cannot be used at all (no folder,
+// read-only) the store keeps working in memory for the session, after one warning; a write that
+// fails (full disk) is kept and tried again. Main thread only, apart from the log sink.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,10 +18,12 @@
 namespace platform {
 
 class PrefsDatabase;
+class PrefsWriter;
 
 class SqlitePreferenceStore final : public engine::PreferenceStore {
-public:
-    // Receives the store's messages; every message it sends today is a warning.
+  public:
+    // Receives the store's messages, on the main thread while opening and on the writer thread
+    // afterwards, so it must be safe to call from any thread.
     using LogSink = std::function<void(bool isWarning, const std::string& text)>;
 
     static constexpr const char* kFileName = "prefs.sqlite";
@@ -48,15 +52,19 @@ public:
     void DeleteAll() override;
 
     // state
-    // True while writes reach the file; false once the store has gone over to memory.
-    [[nodiscard]] bool IsPersistent() const { return disk_ != nullptr; }
+    // True when writes go to the file; false when the store runs in memory for this session.
+    [[nodiscard]] bool IsPersistent() const { return writer_ != nullptr; }
+    // Waits until every write so far is in the file; false when it could not be saved (yet), or
+    // the store runs in memory.
+    [[nodiscard]] bool Flush();
     [[nodiscard]] const std::filesystem::path& FilePath() const { return file_; }
 
-private:
+  private:
     SqlitePreferenceStore(std::filesystem::path file, LogSink log);
 
     void Connect();
     void ConnectAfterMovingAside(const std::string& damage);
+    void StartWriter(std::unique_ptr<PrefsDatabase> database);
     void Write(std::string_view key, engine::PrefValue value);
     void GoOnInMemory(const std::string& what, const std::string& reason);
     void Warn(const std::string& text) const;
@@ -64,7 +72,7 @@ private:
     std::filesystem::path file_;
     LogSink log_;
     std::unique_ptr<engine::PreferenceStore> values_;  // every value; the only thing reads look at
-    std::unique_ptr<PrefsDatabase> disk_;              // null once writes stay in memory
+    std::unique_ptr<PrefsWriter> writer_;              // null when writes stay in memory
 };
 
 }  // namespace platform

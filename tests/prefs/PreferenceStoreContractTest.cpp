@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "engine/PreferenceStore.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
@@ -18,8 +19,13 @@ struct StoreKind {
     std::function<std::unique_ptr<PreferenceStore>(const prefs_test::TempDir&)> open;
 };
 
+// Test names and failure messages show the store by name rather than as raw bytes.
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
 class PreferenceStoreContract : public ::testing::TestWithParam<StoreKind> {
-protected:
+  protected:
     void SetUp() override { store_ = GetParam().open(dir_); }
 
     prefs_test::TempDir dir_;
@@ -110,7 +116,8 @@ TEST_P(PreferenceStoreContract, KeysAreComparedWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferenceStoreContract,
     ::testing::Values(
-        StoreKind{"Memory", [](const prefs_test::TempDir&) { return engine::MakeMemoryPreferenceStore(); }},
+        StoreKind{"Memory",
+                  [](const prefs_test::TempDir&) { return engine::MakeMemoryPreferenceStore(); }},
         StoreKind{"Sqlite",
                   [](const prefs_test::TempDir& dir) -> std::unique_ptr<PreferenceStore> {
                       return platform::SqlitePreferenceStore::Open(dir.Root(), {});

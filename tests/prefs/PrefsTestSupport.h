@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,11 @@ namespace prefs_test {
 namespace fs = std::filesystem;
 
 class TempDir {
-public:
+  public:
     TempDir() {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && base[0] != '\0' ? base : "/tmp") +
-                              "/tr-prefs-XXXXXX";
+        std::string pattern =
+            std::string(base != nullptr && base[0] != '\0' ? base : "/tmp") + "/tr-prefs-XXXXXX";
         root_ = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
     }
     ~TempDir() {
@@ -41,19 +42,32 @@ public:
 
     [[nodiscard]] const fs::path& Root() const { return root_; }
 
-private:
+  private:
     fs::path root_;
 };
 
+// Collects the store's messages; the writer thread sends some of them.
 class LogCapture {
-public:
+  public:
     [[nodiscard]] platform::SqlitePreferenceStore::LogSink Sink() {
         return [this](bool isWarning, const std::string& text) {
-            (isWarning ? warnings : others).push_back(text);
+            const std::lock_guard lock(mutex_);
+            (isWarning ? warnings_ : others_).push_back(text);
         };
     }
-    std::vector<std::string> warnings;
-    std::vector<std::string> others;
+    [[nodiscard]] std::vector<std::string> Warnings() const {
+        const std::lock_guard lock(mutex_);
+        return warnings_;
+    }
+    [[nodiscard]] std::vector<std::string> Others() const {
+        const std::lock_guard lock(mutex_);
+        return others_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> warnings_;
+    std::vector<std::string> others_;
 };
 
 [[nodiscard]] inline std::string ReadBytes(const fs::path& file) {
@@ -92,13 +106,25 @@ inline void WriteBytes(const fs::path& file, const std::string& bytes) {
     return answer;
 }
 
-// Runs `body` in a forked child and hands back what it returned: empty for a pass, a reason
-// otherwise ("SKIP: …" when the child could not set up what the test needs).
-[[nodiscard]] inline std::string RunInChild(const std::function<std::string()>& body) {
+// A forked child running a check; FinishChild waits for it and hands back what the check returned
+// (by convention empty for a pass, a reason otherwise, "SKIP: …" when the child could not set up
+// what the test needs). The child leaves with _exit, so no destructor of the parent's objects runs
+// twice.
+struct Child {
+    pid_t pid = -1;
+    int reportFd = -1;
+    std::string failure;  // why the child could not be started
+};
+
+[[nodiscard]] inline Child StartChild(const std::function<std::string()>& body) {
     int fds[2];
-    if (pipe(fds) != 0) return "pipe failed";
+    if (pipe(fds) != 0) return {-1, -1, "pipe failed"};
     const pid_t pid = fork();
-    if (pid < 0) return "fork failed";
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return {-1, -1, "fork failed"};
+    }
     if (pid == 0) {
         close(fds[0]);
         const std::string report = body();
@@ -106,16 +132,26 @@ inline void WriteBytes(const fs::path& file, const std::string& bytes) {
         _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
     }
     close(fds[1]);
+    return {pid, fds[0], {}};
+}
+
+[[nodiscard]] inline std::string FinishChild(const Child& child) {
+    if (child.pid < 0) return child.failure;
     std::string report;
     char buffer[512];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
-    close(fds[0]);
+    for (ssize_t n; (n = read(child.reportFd, buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    close(child.reportFd);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(child.pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return "child ended abnormally (status " + std::to_string(status) + "): " + report;
     }
     return report;
+}
+
+[[nodiscard]] inline std::string RunInChild(const std::function<std::string()>& body) {
+    return FinishChild(StartChild(body));
 }
 
 }  // namespace prefs_test

@@ -30,8 +30,9 @@ void Put(engine::PreferenceStore& store, const std::string& key, const PrefValue
     if (!a || a->index() != b.index()) return false;
     if (const auto* fa = std::get_if<float>(&*a)) {
         const float fb = std::get<float>(b);
-        return std::isnan(*fa) ? std::isnan(fb)
-                               : std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(fb);
+        return std::isnan(*fa)
+                   ? std::isnan(fb)
+                   : std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(fb);
     }
     return *a == b;
 }
@@ -67,7 +68,7 @@ TEST(SqlitePreferenceStore, ValuesSurviveARestart) {
     }
     LogCapture log;
     auto reopened = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
-    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_TRUE(log.Warnings().empty());
     EXPECT_TRUE(reopened->IsPersistent());
     for (const StoredCase& c : cases) {
         EXPECT_TRUE(SameBits(reopened->Get(c.key), c.value)) << c.key;
@@ -105,22 +106,25 @@ TEST(SqlitePreferenceStore, CreatesMissingFoldersAndUsesWal) {
     auto store = SqlitePreferenceStore::Open(nested, log.Sink());
     store->SetInt("x", 1);
     EXPECT_TRUE(store->IsPersistent());
-    EXPECT_TRUE(log.warnings.empty());
+    ASSERT_TRUE(store->Flush());
+    EXPECT_TRUE(log.Warnings().empty());
     EXPECT_EQ(store->FilePath(), nested / "prefs.sqlite");
     EXPECT_EQ(prefs_test::QueryFile(store->FilePath(), "PRAGMA journal_mode"), "wal");
-    // Each write is committed when it returns: another connection sees it at once.
+    // Once flushed, the write is committed: another connection sees it.
     EXPECT_EQ(prefs_test::QueryFile(store->FilePath(), "SELECT value FROM prefs WHERE key = 'x'"),
               "1");
 }
 
-// The child writes key "k<i>" = i, then acknowledges i on the pipe; the parent kills it without
-// warning part-way through. Every acknowledged write must be there afterwards.
+// The child writes key "k<i>" = i, waits until it is in the file, then acknowledges i on the pipe;
+// the parent kills it without warning part-way through. Every acknowledged write must be there
+// afterwards.
 void WriteUntilKilled(const std::filesystem::path& dir, int ackFd) {
     auto store = SqlitePreferenceStore::Open(dir, {});
     if (!store->IsPersistent()) _exit(3);
     for (std::int32_t i = 0; i < 10'000'000; ++i) {
         store->SetInt("k" + std::to_string(i), i);
         store->SetString("last", std::to_string(i));
+        if (!store->Flush()) _exit(6);
         if (write(ackFd, &i, sizeof i) != sizeof i) _exit(4);
     }
     _exit(5);
@@ -160,7 +164,7 @@ TEST(SqlitePreferenceStore, AcknowledgedWritesSurviveKill9) {
         EXPECT_EQ(prefs_test::QueryFile(file, "PRAGMA integrity_check"), "ok");
         LogCapture log;
         auto store = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
-        EXPECT_TRUE(log.warnings.empty());
+        EXPECT_TRUE(log.Warnings().empty());
         for (const std::int32_t i : acks) {
             ASSERT_EQ(store->GetInt("k" + std::to_string(i), -1), i);
         }

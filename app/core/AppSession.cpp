@@ -1,0 +1,48 @@
+#include "app/core/AppSession.h"
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "platform/sqlite/SqlitePreferenceStore.h"
+#include "scenes/SceneList.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path ChooseDataDir(const Options& options,
+                                    std::optional<platform::TempDirectory>& temp) {
+    if (options.dataDir) return *options.dataDir;
+    return temp.emplace().Path();
+}
+
+std::unique_ptr<engine::PreferenceStore> OpenStore(const std::filesystem::path& dir) {
+    return platform::SqlitePreferenceStore::Open(dir, [](bool isWarning, const std::string& text) {
+        engine::Log::Write(isWarning ? engine::LogType::Warning : engine::LogType::Log, text);
+    });
+}
+
+AppConfig ReadConfig(const Options& options) {
+    return options.config ? LoadAppConfig(*options.config) : AppConfig{};
+}
+
+}  // namespace
+
+AppSession::AppSession(const Options& options, std::ostream& out)
+    : output_(out, options.quiet),
+      dataDir_(ChooseDataDir(options, temp_)),
+      config_(ReadConfig(options)),
+      engine_(OpenStore(dataDir_)),
+      platform_(engine_),
+      context_(engine_, platform_, output_, config_) {
+    engine::Random::Seed(options.seed);
+    engine_.device.app = config_.app;
+    scenes::RegisterAll(engine_.Scenes());
+}
+
+void AppSession::Launch(const ScenarioScript& script) {
+    script.RunBeforeLaunch(context_);
+    for (const auto& [name, step] : LaunchSteps::Instance().All()) step.run(context_);
+    engine_.LoadSceneNow(scenes::kFirstScene);
+    context_.AdvanceFrame();
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// One launch of the app, whatever it runs on: the output and log capture, the preference store in
+// its data directory, the engine with every scene registered, the seeded random generator, the
+// configuration, the device services and the script's context. Launch() brings the app up as on a
+// device: the first scene is loaded and has had its first frame when it returns.
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "app/core/AppConfig.h"
+#include "app/core/CommandLine.h"
+#include "app/core/ScenarioContext.h"
+#include "app/core/ScenarioOutput.h"
+#include "app/core/ScenarioScript.h"
+#include "engine/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/TempDirectory.h"
+
+namespace app {
+
+class AppSession {
+  public:
+    // Without options.dataDir the store goes to a fresh temporary directory, removed with the
+    // session. Throws std::runtime_error for a configuration that cannot be used.
+    AppSession(const Options& options, std::ostream& out);
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    [[nodiscard]] engine::Engine& Engine() { return engine_; }
+    [[nodiscard]] ScenarioContext& Context() { return context_; }
+    [[nodiscard]] const std::filesystem::path& DataDir() const { return dataDir_; }
+
+    // The script's before-launch lines, the launch steps, then the first scene and its first frame.
+    void Launch(const ScenarioScript& script);
+
+  private:
+    ScenarioOutput output_;  // first in, last out: it sees every message of the session
+    std::optional<platform::TempDirectory> temp_;
+    std::filesystem::path dataDir_;
+    AppConfig config_;
+    engine::Engine engine_;
+    platform::HeadlessPlatform platform_;
+    ScenarioContext context_;
+};
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#include "app/core/ScenarioOutput.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/core/ScriptLine.h"
+
+namespace app {
+namespace {
+
+// A log text may hold line breaks; the output keeps one line per message.
+std::string OneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c != '\r')
+            out += c;
+    }
+    return out;
+}
+
+const char* Prefix(engine::LogType type) {
+    switch (type) {
+        case engine::LogType::Warning:
+            return "warn: ";
+        case engine::LogType::Error:
+            return "error: ";
+        case engine::LogType::Log:
+            break;
+    }
+    return "log: ";
+}
+
+}  // namespace
+
+ScenarioOutput::ScenarioOutput(std::ostream& out, bool quiet) : out_(out), quiet_(quiet) {
+    subscription_ = engine::Log::Subscribe([this](const engine::LogMessage& m) { OnLog(m); });
+}
+
+ScenarioOutput::~ScenarioOutput() {
+    engine::Log::Unsubscribe(subscription_);
+    out_.flush();
+}
+
+void ScenarioOutput::OnLog(const engine::LogMessage& message) {
+    std::lock_guard lock(mutex_);
+    history_.push_back(message.text);
+    if (quiet_ && message.type == engine::LogType::Log) return;
+    out_ << Prefix(message.type) << OneLine(message.text) << '\n';
+}
+
+void ScenarioOutput::Print(std::string_view prefix, std::string_view text) {
+    std::lock_guard lock(mutex_);
+    out_ << prefix << text << '\n';
+}
+
+void ScenarioOutput::Ok(const ScriptLine& line) {
+    Print("ok: ", fmt::format("{} {}", line.number, line.text));
+}
+
+void ScenarioOutput::Fail(const ScriptLine& line, std::string_view got) {
+    Print("FAIL: ", fmt::format("{} {} -- got {}", line.number, line.text, OneLine(got)));
+}
+
+void ScenarioOutput::Dump(std::string_view json) {
+    Print("dump: ", json);
+}
+
+bool ScenarioOutput::AnyLogLine(const std::function<bool(const std::string&)>& match) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(history_.begin(), history_.end(), match);
+}
+
+std::size_t ScenarioOutput::LogLineCount() const {
+    std::lock_guard lock(mutex_);
+    return history_.size();
+}
+
+std::string ScenarioOutput::LastLogLine() const {
+    std::lock_guard lock(mutex_);
+    return history_.empty() ? std::string() : history_.back();
+}
+
+}  // namespace app

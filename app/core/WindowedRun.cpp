@@ -1,0 +1,85 @@
+#include "app/core/WindowedRun.h"
+
+#ifdef TR_HAS_DESKTOP
+#include "app/core/AppSession.h"
+#include "app/core/ScriptFile.h"
+#include "platform/desktop/DesktopRunner.h"
+#include "platform/sqlite/DefaultDataDir.h"
+#endif
+
+namespace app {
+
+#ifdef TR_HAS_DESKTOP
+
+namespace {
+
+platform::desktop::DesktopOptions WindowOptions(const Options& options) {
+    platform::desktop::DesktopOptions w;
+    if (options.window) {
+        w.width = options.window->width;
+        w.height = options.window->height;
+    }
+    w.frames = static_cast<long>(options.frames.value_or(0));
+    if (options.screenshot) w.screenshotPath = options.screenshot->string();
+    return w;
+}
+
+// A script drives the input and the frames; the window shows every frame the script makes.
+int RunScripted(const Options& options, const ScenarioScript& script, std::ostream& out) {
+    AppSession session(options, out);
+    platform::desktop::DesktopOptions w = WindowOptions(options);
+    w.windowInput = false;
+    w.pauseOnFocusLoss = false;
+    platform::desktop::DesktopSession desktop(session.Engine(), w);
+    session.Context().SetFrameRunner([&](double step) {
+        desktop.PumpEvents();
+        session.Engine().Tick(step);
+        desktop.Present();
+    });
+    session.Launch(script);
+    script.Run(session.Context());
+    for (std::int64_t i = 0; i < options.frames.value_or(0); ++i) session.Context().AdvanceFrame();
+    if (options.screenshot) desktop.Present(options.screenshot->string());
+    return session.Context().Failures() > 0 ? 1 : 0;
+}
+
+// Play: the player's own data directory, real time, the mouse as the finger.
+int RunPlay(const Options& options, const ScenarioScript& script, std::ostream& out) {
+    Options launch = options;
+    if (!launch.dataDir) launch.dataDir = platform::DefaultDataDir();
+    AppSession session(launch, out);
+    session.Launch(script);
+    platform::desktop::DesktopOptions w = WindowOptions(options);
+    // A picture of a fixed frame count is the same picture on a fast and a slow machine.
+    if (options.screenshot) w.fixedStep = 1.0 / 60;
+    return platform::desktop::RunDesktop(session.Engine(), w);
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
+    if (!platform::desktop::DisplayAvailable()) {
+        err << "tressrun: no display (set DISPLAY, or SDL_VIDEODRIVER=offscreen); "
+               "or run it with --headless --script FILE\n";
+        return 2;
+    }
+    std::optional<ScenarioScript> script = ReadScriptFile(options.script, err);
+    if (!script) return 2;
+    try {
+        return options.script ? RunScripted(options, *script, out) : RunPlay(options, *script, out);
+    } catch (const std::exception& e) {
+        err << "tressrun: " << e.what() << '\n';
+        return 2;
+    }
+}
+
+#else
+
+int RunWindowed(const Options&, std::ostream&, std::ostream& err) {
+    err << "tressrun: this build has no window; run it with --headless --script FILE\n";
+    return 2;
+}
+
+#endif
+
+}  // namespace app

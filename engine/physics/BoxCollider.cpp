@@ -1,0 +1,18 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/VectorOps.h"
+
+namespace engine {
+
+physics::Shape BoxCollider::WorldShape() const {
+    const Transform& t = GetTransform();
+    const Quat rotation = t.Rotation();
+    physics::BoxShape box;
+    box.centre = WorldCenter();
+    for (int i = 0; i < 3; ++i) box.axes[i] = rotation.Rotate(physics::kUnitAxes[i]);
+    box.half = physics::Abs(Scale(size, t.LossyScale())) * 0.5f;
+    return box;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// A box volume of `size` around `center`, turned and scaled with its object.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+  public:
+    Vec3 size = Vec3::One();
+
+    [[nodiscard]] physics::Shape WorldShape() const override;
+};
+
+}  // namespace engine

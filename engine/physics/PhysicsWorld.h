@@ -1,0 +1,62 @@
+#pragma once
+// The contact step of one engine, run at step (b) of every frame: the enabled colliders of active
+// objects are placed from their transforms, the broadphase proposes nearby pairs, the overlap test
+// confirms them, and pairs that began to overlap since the last step are reported (enter only).
+// Then the 2D world moves its bodies and reports its own contacts.
+//
+// Several new contacts in one step are reported in the order the colliders joined the world (the
+// earlier collider's pair first; within a pair the earlier collider's object is told first). A
+// handler that deactivates an object takes its colliders out at once: contacts of this step still
+// waiting to be told that involve them are dropped.
+//
+// The world is created with the first collider of an engine and lives as long as that engine's
+// physics step (the step owns it).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Aabb.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Shapes.h"
+#include "engine/physics/SweepAndPrune.h"
+#include "engine/physics/VolumeRegistry.h"
+
+namespace engine {
+
+class Engine;
+class Collider;
+
+class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
+  public:
+    explicit PhysicsWorld(Engine& engine) : world2D_(engine, *this) {}
+
+    // The world of that engine, installed as its physics step on first use.
+    [[nodiscard]] static PhysicsWorld& Of(Engine& engine);
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    [[nodiscard]] std::size_t ColliderCount() const { return colliders_.Size(); }
+    [[nodiscard]] PhysicsWorld2D& World2D() { return world2D_; }
+
+    // One physics step: 3D contacts, then the 2D world.
+    void Step();
+    // The 3D contacts alone.
+    void StepContacts();
+
+  private:
+    void GatherVolumes();
+    void Deliver(physics::PairKey key);
+
+    physics::VolumeRegistry<Collider> colliders_;
+    physics::ContactTracker contacts_;
+    physics::SweepAndPrune broadphase_;
+    // per-step storage, kept for its capacity
+    std::vector<physics::Shape> shapes_;
+    std::vector<physics::Aabb> bounds_;
+    std::vector<physics::SweepAndPrune::Pair> candidates_;
+    std::vector<physics::PairKey> entered_;
+    PhysicsWorld2D world2D_;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// A ball of `radius` around `center`; its object's largest scale axis scales the radius.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+  public:
+    float radius = 0.5f;
+
+    [[nodiscard]] physics::Shape WorldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "game/services/AnalyticsSignInHandler.h"
+
+bool AnalyticsSignInHandler::isInitialize = false;

@@ -1,0 +1,45 @@
+#pragma once
+// Changes to the store file that have not been saved yet, folded so that only the newest value of
+// each key is kept: what the writer thread commits in one transaction, and what it keeps for the
+// next try when a commit fails.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/PreferenceStore.h"
+
+namespace platform {
+
+struct PrefsChanges {
+    bool clearFirst = false;  // every row goes before the entries are applied
+    // The newest value of each changed key; nothing means the key was deleted.
+    std::map<std::string, std::optional<engine::PrefValue>, std::less<>> entries;
+
+    [[nodiscard]] bool Empty() const { return !clearFirst && entries.empty(); }
+
+    void Set(std::string_view key, std::optional<engine::PrefValue> value) {
+        const auto it = entries.find(key);
+        if (it != entries.end()) {
+            it->second = std::move(value);
+        } else {
+            entries.emplace(std::string(key), std::move(value));
+        }
+    }
+
+    void ClearAll() {
+        entries.clear();
+        clearFirst = true;
+    }
+
+    // Puts older changes that failed to save back underneath these newer ones. A clear made since
+    // then already wiped whatever the older changes held.
+    void Underlay(PrefsChanges older) {
+        if (clearFirst) return;
+        clearFirst = older.clearFirst;
+        entries.merge(older.entries);  // keys present here are newer and stay
+    }
+};
+
+}  // namespace platform

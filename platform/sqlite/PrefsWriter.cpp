@@ -1,0 +1,121 @@
+#include "platform/sqlite/PrefsWriter.h"
+
+#include <utility>
+
+#include "platform/sqlite/PrefsDatabase.h"
+
+namespace platform {
+
+PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> database, std::string fileName, LogSink log)
+    : database_(std::move(database)),
+      fileName_(std::move(fileName)),
+      log_(std::move(log)),
+      thread_([this] { Run(); }) {}
+
+PrefsWriter::~PrefsWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void PrefsWriter::Set(std::string_view key, std::optional<engine::PrefValue> value) {
+    const std::lock_guard lock(mutex_);
+    pending_.Set(key, std::move(value));
+    Handed();
+}
+
+void PrefsWriter::ClearAll() {
+    const std::lock_guard lock(mutex_);
+    pending_.ClearAll();
+    Handed();
+}
+
+void PrefsWriter::Handed() {
+    ++handed_;
+    // While failing, new changes wait for the retry instead of hammering a full disk.
+    if (!failing_) wake_.notify_one();
+}
+
+bool PrefsWriter::Flush() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = handed_;
+    if (saved_ >= target) return true;
+    // An attempt already under way may have taken its changes before the latest ones arrived, so
+    // only an attempt that starts from now on answers for all of them.
+    const std::uint64_t startedBefore = attemptsStarted_;
+    flushWanted_ = true;
+    wake_.notify_one();
+    attempted_.wait(
+        lock, [&] { return saved_ >= target || (attemptsEnded_ > startedBefore && failing_); });
+    return saved_ >= target;
+}
+
+void PrefsWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        WaitForWork(lock);
+        if (pending_.Empty()) {
+            flushWanted_ = false;
+            if (stopping_) return;
+            continue;
+        }
+        const bool last = stopping_;
+        Attempt(lock);
+        if (!last) continue;
+        lock.unlock();
+        if (failing_)
+            Report(true, "Preferences: the last changes could not be saved to " + fileName_);
+        return;
+    }
+}
+
+void PrefsWriter::WaitForWork(std::unique_lock<std::mutex>& lock) {
+    const auto ready = [this] {
+        return stopping_ || flushWanted_ || (!failing_ && !pending_.Empty());
+    };
+    if (failing_) {
+        // Waking at retryAt_ with nothing else to do means: try the pending changes again.
+        wake_.wait_until(lock, retryAt_, ready);
+    } else {
+        wake_.wait(lock, ready);
+    }
+}
+
+void PrefsWriter::Attempt(std::unique_lock<std::mutex>& lock) {
+    PrefsChanges batch = std::exchange(pending_, PrefsChanges{});
+    const std::uint64_t covers = handed_;
+    ++attemptsStarted_;
+    flushWanted_ = false;
+
+    lock.unlock();
+    std::string error;
+    const bool ok = database_->Apply(batch, error);
+    // Logged before Flush can see the outcome, so a caller that saw a failure also finds its
+    // warning. Only this thread writes failing_, so reading it here without the lock is safe.
+    if (!ok && !failing_) {
+        Report(true, "Preferences: saving to " + fileName_ + " failed (" + error +
+                         "); keeping the changes in memory and trying again");
+    } else if (ok && failing_) {
+        Report(false, "Preferences: saving to " + fileName_ + " works again");
+    }
+    lock.lock();
+
+    ++attemptsEnded_;
+    failing_ = !ok;
+    if (ok) {
+        saved_ = covers;
+    } else {
+        pending_.Underlay(std::move(batch));
+        retryAt_ = std::chrono::steady_clock::now() + kRetryDelay;
+    }
+    attempted_.notify_all();
+}
+
+void PrefsWriter::Report(bool isWarning, const std::string& text) const {
+    if (log_) log_(isWarning, text);
+}
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+// The tressrun binary as a script's author meets it: output lines, exit status, options.
+#include <gtest/gtest.h>
+
+#include "tests/driver/DriverTestSupport.h"
+
+namespace {
+
+using driver_test::RunTressrun;
+using driver_test::ScriptProcess;
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(DriverProcess, ScriptThatHoldsExitsZero) {
+    ScriptProcess p;
+    const auto r = p.Run("expect scene Boot\nuntil-scene DemoMenu\nexpect shown \"Play\"\n");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out,
+              "log: Services ready, launch 1\n"
+              "ok: 1 expect scene Boot\n"
+              "ok: 3 expect shown \"Play\"\n");
+}
+
+TEST(DriverProcess, FailedExpectationExitsOneAndTheRunGoesOn) {
+    ScriptProcess p;
+    const auto r = p.Run(
+        "expect scene Nowhere   # wrong on purpose\n"
+        "tap NoSuchOperation\n"
+        "until-scene DemoLevel 0.5\n"
+        "expect pref DemoLaunches 7\n"
+        "expect scene Boot\n",
+        {"--quiet"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "FAIL: 1 expect scene Nowhere -- got scene \"Boot\"\n"
+              "FAIL: 2 tap NoSuchOperation -- got no active, interactable button calls "
+              "NoSuchOperation\n"
+              "FAIL: 3 until-scene DemoLevel 0.5 -- got scene \"Boot\" after 0.5 s\n"
+              "FAIL: 4 expect pref DemoLaunches 7 -- got int 1\n"
+              "ok: 5 expect scene Boot\n");
+}
+
+TEST(DriverProcess, UnreadableScriptExitsTwoBeforeAnythingRuns) {
+    ScriptProcess p;
+    const auto bad = p.Run("expect scene Boot\nframes 2\nautopilot-sideways rich\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_TRUE(Contains(bad.err, "test.scenario:3: unknown verb \"autopilot-sideways\""))
+        << bad.err;
+
+    const auto missing =
+        RunTressrun({"--headless", "--script", (p.Dir() / "none.scenario").string()});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(Contains(missing.err, "cannot read the script")) << missing.err;
+}
+
+TEST(DriverProcess, BadCommandLinesExitTwoWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", "1", "--bogus"}, "unknown option \"--bogus\""},
+        {{"--headless", "--frames", "1", "extra"}, "unexpected argument \"extra\""},
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--headless"}, "--headless needs --script FILE or --frames N"},
+        {{"--headless", "--frames", "1", "--seed", "-4"}, "--seed needs a whole number"},
+        {{"--headless", "--frames", "x"}, "--frames needs a whole number"},
+        {{"--headless", "--frames", "1", "--window", "800by600"}, "--window needs WIDTHxHEIGHT"},
+        {{"--headless", "--quiet=yes", "--frames", "1"}, "--quiet takes no value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto r = RunTressrun(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(Contains(r.err, c.message)) << r.err;
+        EXPECT_TRUE(Contains(r.err, "--help")) << r.err;
+    }
+}
+
+TEST(DriverProcess, BadConfigurationExitsTwo) {
+    ScriptProcess p;
+    driver_test::WriteAll(p.Dir() / "config.json", "{\"productName\": 12}");
+    const auto r = p.Run("frames 1\n", {"--config", (p.Dir() / "config.json").string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(Contains(r.err, "\"productName\" is not a string")) << r.err;
+}
+
+TEST(DriverProcess, HelpAndVersion) {
+    const auto help = RunTressrun({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* part :
+         {"--headless", "--script FILE", "--data-dir DIR", "--config FILE", "--seed N", "--quiet",
+          "--frames N", "--window WxH", "--screenshot", " tap-text", " until-scene"})
+        EXPECT_TRUE(Contains(help.out, part)) << part;
+
+    const auto version = RunTressrun({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("tressrun ")) << version.out;
+    EXPECT_TRUE(version.out.find_first_of("0123456789") != std::string::npos) << version.out;
+}
+
+TEST(DriverProcess, DataDirKeepsTheStoreAcrossLaunches) {
+    ScriptProcess p;
+    const std::string dir = (p.Dir() / "device").string();
+    const auto first = p.Run(
+        "expect pref DemoLaunches 1\npref set Name string \"Ann Lee\"\npref set Coins int 40\n"
+        "pref delete DemoLaunches\n",
+        {"--data-dir", dir, "--quiet"});
+    EXPECT_EQ(first.status, 0) << first.out;
+    const auto second = p.Run(
+        "expect pref Name \"Ann Lee\"\nexpect pref Coins 40\nexpect pref DemoLaunches 1\ndump\n",
+        {"--data-dir", dir, "--quiet"});
+    EXPECT_EQ(second.status, 0) << second.out;
+    EXPECT_TRUE(
+        Contains(second.out, "\"store\":{\"Coins\":40,\"DemoLaunches\":1,\"Name\":\"Ann Lee\"}"))
+        << second.out;
+}
+
+TEST(DriverProcess, WithoutDataDirEveryRunIsAFreshInstallLeftNowhere) {
+    ScriptProcess p;
+    const auto tmp = p.Dir() / "tmp";
+    std::filesystem::create_directory(tmp);
+    const std::vector<std::string> env{"TMPDIR=" + tmp.string()};
+    for (int run = 0; run < 2; ++run) {
+        const auto r =
+            p.Run("expect pref DemoLaunches 1\npref set Coins int 5\n", {"--quiet"}, env);
+        EXPECT_EQ(r.status, 0) << r.out;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The SQLite store when the disk fills up mid-session, and with a second process on the same file:
+// nothing that was saved is lost, the file stays sound, the failure is logged once, and writes made
+// meanwhile reach the file once there is room again.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include <functional>
+#include <iostream>
+#include <optional>
+
+#include "platform/sqlite/SqlitePreferenceStore.h"
+#include "tests/prefs/PrefsTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::SqlitePreferenceStore;
+using prefs_test::LogCapture;
+using prefs_test::TempDir;
+
+// Two ways to run out of space: a per-process file-size limit (writes fail with EFBIG) and a small
+// private tmpfs (ENOSPC, the real "disk full"). In the child: `prepare` gives the folder to use (or
+// nothing to skip), `fill` leaves little room once the store is open (the open itself must work),
+// `makeRoom` undoes it.
+struct FullDisk {
+    const char* name;
+    std::function<std::optional<fs::path>(const fs::path& scratch)> prepare;
+    std::function<bool(const fs::path& folder)> fill;
+    std::function<bool(const fs::path& folder)> makeRoom;
+};
+
+[[nodiscard]] bool SetFileSizeLimit(std::optional<rlim_t> bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes.value_or(limit.rlim_max);
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+const FullDisk kFileSizeLimit{
+    "file size limit",
+    [](const fs::path& scratch) -> std::optional<fs::path> {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of killing us
+        return scratch;
+    },
+    [](const fs::path&) { return SetFileSizeLimit(256 * 1024); },
+    [](const fs::path&) { return SetFileSizeLimit(std::nullopt); },
+};
+
+const FullDisk kSmallTmpfs{
+    "small tmpfs",
+    [](const fs::path& scratch) -> std::optional<fs::path> {
+        if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return {};
+        // Private, so the mount never shows up outside this child.
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return {};
+        const fs::path folder = scratch / "tiny";
+        fs::create_directory(folder);
+        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0) return {};
+        return folder;
+    },
+    [](const fs::path& folder) {
+        prefs_test::WriteBytes(folder / "ballast", std::string(150 * 1024, 'b'));
+        return fs::file_size(folder / "ballast") == 150 * 1024;
+    },
+    [](const fs::path& folder) {
+        std::error_code ec;
+        fs::remove(folder / "ballast", ec);
+        return !ec;
+    },
+};
+
+[[nodiscard]] std::string Value(int i) {
+    return std::to_string(i) + std::string(3000, 'x');
+}
+
+// In the child: writes one value after another until a save fails, checks that the game goes on
+// in memory with a single warning, then (if asked) makes room and checks that the writes made
+// meanwhile reach the file. Reports "saved <n> <recovered>" or what went wrong.
+[[nodiscard]] std::string FillUntilFull(const FullDisk& disk, const fs::path& folder, bool makeRoom,
+                                        int& savedCount) {
+    LogCapture log;
+    auto store = SqlitePreferenceStore::Open(folder, log.Sink());
+    if (!store->IsPersistent()) return "store did not open";
+    if (!disk.fill(folder)) return "could not fill the disk";
+    int i = 0;
+    for (; i < 1000; ++i) {
+        store->SetString("k" + std::to_string(i), Value(i));
+        if (!store->Flush()) break;
+        savedCount = i + 1;
+    }
+    if (i == 1000) return "the disk never filled";
+    // The game goes on: more writes, all readable at once, and still only one warning.
+    for (int extra = 1; extra <= 5; ++extra)
+        store->SetString("k" + std::to_string(i + extra), Value(i + extra));
+    if (store->Flush()) return "a flush claimed success on a full disk";
+    for (int j = 0; j <= i + 5; ++j) {
+        if (store->GetString("k" + std::to_string(j), "") != Value(j))
+            return "k" + std::to_string(j) + " lost in memory";
+    }
+    if (log.Warnings().size() != 1) return std::to_string(log.Warnings().size()) + " warnings";
+    if (!makeRoom) return "";
+    if (!disk.makeRoom(folder)) return "could not make room";
+    if (!store->Flush()) return "still failing after making room";
+    savedCount = i + 6;
+    if (log.Others().size() != 1) return "no word that saving works again";
+    return "";
+}
+
+void ExpectSavedValuesIntact(const fs::path& folder, int savedCount) {
+    const fs::path file = folder / SqlitePreferenceStore::kFileName;
+    EXPECT_EQ(prefs_test::QueryFile(file, "PRAGMA integrity_check"), "ok");
+    LogCapture log;
+    auto store = SqlitePreferenceStore::Open(folder, log.Sink());
+    EXPECT_TRUE(log.Warnings().empty());
+    for (int i = 0; i < savedCount; ++i) {
+        ASSERT_EQ(store->GetString("k" + std::to_string(i), ""), Value(i)) << "k" << i;
+    }
+}
+
+TEST(SqlitePreferenceStoreFullDisk, SavedValuesSurviveAndPendingOnesAreSavedOnceThereIsRoom) {
+    for (const FullDisk* disk : {&kFileSizeLimit, &kSmallTmpfs}) {
+        for (const bool makeRoom : {false, true}) {
+            SCOPED_TRACE(std::string(disk->name) + (makeRoom ? ", room made" : ", stays full"));
+            TempDir dir;
+            // The child copies what it saved into the scratch folder, which outlives a private
+            // tmpfs, so the parent can check the file the child left.
+            const std::string report = prefs_test::RunInChild([&]() -> std::string {
+                const std::optional<fs::path> folder = disk->prepare(dir.Root());
+                if (!folder) return "SKIP: cannot mount a tmpfs here";
+                int saved = 0;
+                std::string problem = FillUntilFull(*disk, *folder, makeRoom, saved);
+                if (!problem.empty()) return problem;
+                // A full disk may have stopped the closing checkpoint: the log holds the rest.
+                for (const char* suffix : {"", "-wal"}) {
+                    const std::string name = SqlitePreferenceStore::kFileName + std::string(suffix);
+                    if (*folder != dir.Root() && fs::exists(*folder / name)) {
+                        fs::copy_file(*folder / name, dir.Root() / name);
+                    }
+                }
+                return "saved " + std::to_string(saved);
+            });
+            if (report.starts_with("SKIP")) {
+                std::cout << "[  SKIPPED ] " << disk->name << ": " << report << "\n";
+                continue;
+            }
+            ASSERT_TRUE(report.starts_with("saved ")) << report;
+            const int saved = std::stoi(report.substr(6));
+            EXPECT_GT(saved, 0);
+            ExpectSavedValuesIntact(dir.Root(), saved);
+        }
+    }
+}
+
+// Two launches of the game at once on one folder: each keeps its own view, both write, and every
+// value either of them saved is in the file afterwards.
+TEST(SqlitePreferenceStoreFullDisk, TwoProcessesWritingOneFileLoseNothing) {
+    TempDir dir;
+    { auto store = SqlitePreferenceStore::Open(dir.Root(), {}); }
+    const auto writer = [&](const std::string& prefix) {
+        return [&dir, prefix]() -> std::string {
+            LogCapture log;
+            auto store = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
+            for (int i = 0; i < 300; ++i) {
+                store->SetInt(prefix + std::to_string(i), i);
+                store->SetString("shared", prefix);
+                if (i % 10 == 0 && !store->Flush()) return "flush failed";
+            }
+            if (!store->Flush()) return "flush failed";
+            return log.Warnings().empty() ? "" : log.Warnings()[0];
+        };
+    };
+    // Both run at once; forked from this thread alone, so each child starts single-threaded.
+    const prefs_test::Child a = prefs_test::StartChild(writer("a"));
+    const prefs_test::Child b = prefs_test::StartChild(writer("b"));
+    const std::string first = prefs_test::FinishChild(a);
+    const std::string second = prefs_test::FinishChild(b);
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(second, "");
+
+    EXPECT_EQ(prefs_test::QueryFile(dir.Root() / SqlitePreferenceStore::kFileName,
+                                    "PRAGMA integrity_check"),
+              "ok");
+    auto store = SqlitePreferenceStore::Open(dir.Root(), {});
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(store->GetInt("a" + std::to_string(i), -1), i);
+        ASSERT_EQ(store->GetInt("b" + std::to_string(i), -1), i);
+    }
+    const std::string shared = store->GetString("shared", "");
+    EXPECT_TRUE(shared == "a" || shared == "b") << shared;
+}
+
+}  // namespace
