@@ -2,11 +2,13 @@
 
 #include "engine/Scene.h"
 #include "scenes/demo/DemoScenes.h"
+#include "scenes/game/GameScene.h"
 
 namespace scenes {
 
 void RegisterAll(engine::SceneRegistry& registry) {
     demo::RegisterDemoScenes(registry);
+    game::RegisterGameScene(registry);
 }
 
 }  // namespace scenes

@@ -2,12 +2,49 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/Log.h"
+#include "engine/net/ConfigKeys.h"
+#include "platform/curl/FileUrl.h"
+
+#ifndef TR_CONFIG_DIR
+#define TR_CONFIG_DIR "config"
+#endif
+
 namespace app {
+namespace {
+
+namespace keys = engine::net::config_keys;
+
+bool IsKnownKey(std::string_view key) {
+    return std::find(keys::kAll.begin(), keys::kAll.end(), key) != keys::kAll.end();
+}
+
+nlohmann::json ReadObject(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(fmt::format("cannot read the configuration {}", file.string()));
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        throw std::runtime_error(
+            fmt::format("the configuration {} is not a JSON object", file.string()));
+    return doc;
+}
+
+void TakeAppInfo(AppConfig& config) {
+    if (auto v = config.Value(keys::kApplicationIdentifier)) config.app.identifier = *v;
+    if (auto v = config.Value(keys::kVersion)) config.app.version = *v;
+    if (auto v = config.Value(keys::kProductName)) config.app.productName = *v;
+}
+
+}  // namespace
 
 std::optional<std::string> AppConfig::Value(std::string_view key) const {
     auto it = values.find(key);
@@ -15,26 +52,38 @@ std::optional<std::string> AppConfig::Value(std::string_view key) const {
     return it->second;
 }
 
+std::filesystem::path BundledConfigFile() {
+    return std::filesystem::path(TR_CONFIG_DIR) / "tressrun.json";
+}
+
 AppConfig LoadAppConfig(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(fmt::format("cannot read the configuration {}", file.string()));
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        throw std::runtime_error(
-            fmt::format("the configuration {} is not a JSON object", file.string()));
+    const auto doc = ReadObject(file);
+    const auto baseDir = file.parent_path();
     AppConfig config;
     for (const auto& [key, value] : doc.items()) {
         if (!value.is_string())
             throw std::runtime_error(
                 fmt::format("the configuration value \"{}\" is not a string", key));
-        config.values[key] = value.get<std::string>();
+        // Kept for whoever reads it, but a misspelt key would otherwise go unnoticed.
+        if (!IsKnownKey(key))
+            engine::Log::Warning(fmt::format(
+                "The configuration {} has a key the app does not use: \"{}\"", file.string(), key));
+        config.values[key] = platform::curl::ResolveFileUrl(value.get<std::string>(), baseDir);
     }
-    if (auto v = config.Value("applicationIdentifier")) config.app.identifier = *v;
-    if (auto v = config.Value("version")) config.app.version = *v;
-    if (auto v = config.Value("productName")) config.app.productName = *v;
+    TakeAppInfo(config);
+    return config;
+}
+
+AppConfig ReadAppConfig(const std::optional<std::filesystem::path>& overrides) {
+    AppConfig config = LoadAppConfig(BundledConfigFile());
+    if (overrides) {
+        for (auto& [key, value] : LoadAppConfig(*overrides).values)
+            config.values[key] = std::move(value);
+    }
+    for (std::string_view key : keys::kAll)
+        if (!config.values.contains(key))
+            throw std::runtime_error(fmt::format("the configuration has no value for \"{}\"", key));
+    TakeAppInfo(config);
     return config;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // The app's configuration values: the application identifier, version and product name the
-// platform reports, and the addresses of the documents and pages the game fetches or opens. A run
-// reads them from a JSON object (--config FILE); the built-in values serve otherwise.
+// platform reports, the addresses of the documents and pages the game fetches or opens (with the
+// connectivity probe's page) and the ad-network ids and placements; the keys are those of
+// engine/net/ConfigKeys.h. The game ships one configuration (config/tressrun.json) whose
+// addresses point at sample documents beside it, so a run without a network works; --config FILE
+// names a JSON object whose values replace the bundled ones key by key.
 //
-//   {"applicationIdentifier": "com.example.game", "version": "1.2", "productName": "Tress Run",
-//    "adSettingsUrl": "https://…", …}
+//   {"applicationIdentifier": "com.example.game", "adSettingsUrl": "https://…", …}
 //
-// Every string value is kept by its key for the features that read addresses.
+// Every value is a string. A "file:" address with a relative path is read relative to the file
+// that gives it.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -24,8 +27,16 @@ struct AppConfig {
     [[nodiscard]] std::optional<std::string> Value(std::string_view key) const;
 };
 
-// Throws std::runtime_error with a readable text for a file that cannot be read, is not a JSON
-// object, or holds a non-string value.
+// The configuration file bundled with the game.
+[[nodiscard]] std::filesystem::path BundledConfigFile();
+
+// One file's values. Throws std::runtime_error with a readable text for a file that cannot be
+// read, is not a JSON object or holds a non-string value; a key the app does not use is kept, with
+// a warning in the log.
 [[nodiscard]] AppConfig LoadAppConfig(const std::filesystem::path& file);
+
+// The bundled configuration with `overrides`' values in its place; throws as LoadAppConfig does,
+// and when a key has a value in neither.
+[[nodiscard]] AppConfig ReadAppConfig(const std::optional<std::filesystem::path>& overrides);
 
 }  // namespace app

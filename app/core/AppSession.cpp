@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "platform/curl/CurlWebRequests.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scenes/SceneList.h"
 
@@ -21,7 +22,7 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(const std::filesystem::path& 
 }
 
 AppConfig ReadConfig(const Options& options) {
-    return options.config ? LoadAppConfig(*options.config) : AppConfig{};
+    return ReadAppConfig(options.config);
 }
 
 }  // namespace
@@ -35,6 +36,9 @@ AppSession::AppSession(const Options& options, std::ostream& out)
       context_(engine_, platform_, output_, config_) {
     engine::Random::Seed(options.seed);
     engine_.device.app = config_.app;
+    engine_.device.config =
+        engine::net::Configuration({config_.values.begin(), config_.values.end()});
+    engine_.device.web = std::make_unique<platform::curl::CurlWebRequests>(engine_);
     scenes::RegisterAll(engine_.Scenes());
 }
 

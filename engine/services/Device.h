@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "engine/Errors.h"
+#include "engine/ads/AdNetworks.h"
+#include "engine/net/Configuration.h"
+#include "engine/net/WebRequests.h"
 #include "engine/services/AppInfo.h"
 #include "engine/services/LocalClock.h"
 #include "engine/services/UrlOpener.h"
@@ -16,15 +19,20 @@ struct Device {
     std::unique_ptr<LocalClock> clock;
     std::unique_ptr<Vibrator> vibrator;
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<net::WebRequests> web;
+    net::Configuration config;  // the app's configuration file
+    ads::AdNetworks ads;
 
     [[nodiscard]] LocalClock& Clock() const { return Need(clock, "local clock"); }
     [[nodiscard]] Vibrator& Vibration() const { return Need(vibrator, "vibration service"); }
     [[nodiscard]] UrlOpener& Urls() const { return Need(urlOpener, "URL opener"); }
+    [[nodiscard]] net::WebRequests& Web() const { return Need(web, "web service"); }
 
-private:
+  private:
     template <class T>
     static T& Need(const std::unique_ptr<T>& p, const char* what) {
-        if (!p) throw NullReferenceError(std::string("No ") + what + " is set up on this platform.");
+        if (!p)
+            throw NullReferenceError(std::string("No ") + what + " is set up on this platform.");
         return *p;
     }
 };

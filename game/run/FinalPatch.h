@@ -30,8 +30,9 @@ class FinalPatch : public engine::Component {
     engine::Ref<engine::GameObject> cuple;  // carries the couple's animation controller
     std::vector<engine::Ref<engine::ParticleSystem>> goodParticle;
     std::vector<Cloths> cloths;
-    engine::Ref<engine::GameObject> objectMove;  // the carrier that walks the runner (its transform)
-    float totalWayMoneyCount = 48;              // replaced by the stripes of the section
+    engine::Ref<engine::GameObject>
+        objectMove;                 // the carrier that walks the runner (its transform)
+    float totalWayMoneyCount = 48;  // replaced by the stripes of the section
     // First child: the finale camera; second child: the walking character.
     engine::Ref<FinalSection> section;
     float StartYPose = 12;  // carrier's local z at money 0

@@ -16,7 +16,9 @@
 #include "game/run/FinalPatch.h"
 #include "game/run/GameManager.h"
 #include "game/run/Item.h"
+#include "game/run/OutfitSelection.h"
 #include "game/run/PlayerController.h"
+#include "game/run/WealthTier.h"
 
 namespace {
 
@@ -38,10 +40,6 @@ engine::GameObject& ItemRoot(engine::Collider& other) {
     return *link->parent;
 }
 
-void ShowAll(const PlayerBehaviorController::Outfit& objects) {
-    for (const auto& object : objects) object->SetActive(true);
-}
-
 }  // namespace
 
 // ---- lifecycle ----
@@ -50,9 +48,10 @@ void PlayerBehaviorController::OnEnabled() {
     pointTheshold = GameManager::WinningThreshHold;
     PlayerController::RegisterOnPressedChange(
         ENGINE_BIND(this, PlayerBehaviorController::onPressChanege));
-    // Single precision, as the design's figures assume: 500 gives 130, 1000 gives 260.
+    // In single precision, where 500 gives 130 and 1000 gives 260 (not 129 and 259).
     const float start = static_cast<float>(pointTheshold) * kStartingShare;
     currentPoint = TruncateToInt32(start);
+    GameManager::welthStatus = WealthTier::For(currentPoint, pointTheshold);
     ClothsParent = anim->Object();
     childCount = static_cast<std::int32_t>(ClothsParent->ChildCount());
     addHapics();
@@ -118,17 +117,11 @@ void PlayerBehaviorController::SetSkin() {
 }
 
 void PlayerBehaviorController::DressIn(std::int32_t skin) {
-    const Outfit* outfits[] = {&belowNormalOutFit, &normalOutFit,   &belowRichOutFit,
-                               &richOutFit,        &busniessOutFit, &billingOutFit};
-    if (skin >= 0 && skin < static_cast<std::int32_t>(std::size(outfits)))
-        currentObjects = *outfits[skin];
     anim->SetFloat("Rich", skin < kPlainSkins ? kPlainRich : static_cast<float>(skin) / 5.0f);
-    for (std::int32_t i = 0; i < childCount; ++i) ClothsParent->Child(i).SetActive(false);
-    ShowAll(mustOnObjects);
-    if (!currentObjects)
-        throw engine::NullReferenceError("No outfit is chosen for skin " + std::to_string(skin) +
-                                         ".");
-    ShowAll(*currentObjects);
+    WearOutfit(skin,
+               {&belowNormalOutFit, &normalOutFit, &belowRichOutFit, &richOutFit, &busniessOutFit,
+                &billingOutFit},
+               mustOnObjects, currentObjects, *ClothsParent, childCount);
 }
 
 // ---- money and hair ----
@@ -187,6 +180,7 @@ void PlayerBehaviorController::LoseFinalhairs() {
 void PlayerBehaviorController::SetMoney(std::int32_t money) {
     currentPoint = money;
     GameManager::CurrentMoney = currentPoint;
+    WealthTier::Follow(currentPoint, pointTheshold);
 }
 
 // ---- end of the run ----

@@ -19,14 +19,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/run/OutfitSelection.h"
 #include "game/run/RichItemType.h"
 
 class Haptics;
 
 class PlayerBehaviorController : public engine::Component {
   public:
-    using Outfit = std::vector<engine::Ref<engine::GameObject>>;
-
     // ---- scene fields ----
     engine::Ref<engine::Animator> anim;  // "Speed" and "Rich"; its object is the outfit root
     float speedModifire = 0.5f;          // step distance to the "Speed" parameter
@@ -61,7 +60,8 @@ class PlayerBehaviorController : public engine::Component {
     void moneyCollect();
     void AddRemoveHairs(bool canRemove);
     void LoseFinalhairs();
-    // The lose and win routines. The caller starts them on this component.
+    // The lose and win routines. Their first step runs at the call; the caller starts them on
+    // this component.
     [[nodiscard]] engine::Routine GameOver();
     [[nodiscard]] engine::Routine GameWin();
     void addHapics();

@@ -1,6 +1,7 @@
 #include "game/run/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/Engine.h"

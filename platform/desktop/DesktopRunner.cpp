@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/desktop/AudioBackend.h"
+#include "platform/desktop/DriverAllocations.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/QuadBatch.h"
 #include "platform/desktop/SceneRenderer.h"
@@ -123,6 +125,7 @@ struct DesktopSession::Impl {
     ScreenShake* installed = nullptr;
     bool focused = true;
     bool closed = false;
+    bool firstFrame = true;
     double lastPresent = Seconds();
 };
 
@@ -161,6 +164,10 @@ bool DesktopSession::PumpEvents() {
 
 void DesktopSession::Present(const std::string& screenshotPath) {
     Impl& s = *impl_;
+    // The driver finishes setting itself up on the first frame drawn.
+    std::optional<DriverAllocations> driver;
+    if (s.firstFrame) driver.emplace();
+    s.firstFrame = false;
     int width = 0;
     int height = 0;
     s.window.DrawableSize(width, height);

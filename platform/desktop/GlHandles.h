@@ -2,7 +2,9 @@
 // Owning handles for GL objects: each deletes its object when it goes, moves but never copies.
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace platform::desktop {
 
@@ -72,6 +74,25 @@ using GlShader = GlHandle<gl_delete::Shader>;
     GLuint id = 0;
     glGenTextures(1, &id);
     return GlTexture(id);
+}
+
+// Vertex attribute `index`: `count` floats at `offset` bytes into each vertex of `stride` bytes.
+inline void FloatAttribute(GLuint index, GLint count, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+}
+
+// Refills a vertex buffer made anew each frame and draws it as triangles.
+template <class Vertex>
+void DrawStream(const GlVertexArray& vao, const GlBuffer& buffer,
+                const std::vector<Vertex>& vertices) {
+    glBindVertexArray(vao.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glBindVertexArray(0);
 }
 
 }  // namespace platform::desktop

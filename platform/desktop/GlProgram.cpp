@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/desktop/DriverAllocations.h"
+
 namespace platform::desktop {
 
 namespace {
@@ -26,6 +28,7 @@ GlShader Compile(GLenum kind, std::string_view source) {
 }  // namespace
 
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource) {
+    const DriverAllocations driver;
     const GlShader vs = Compile(GL_VERTEX_SHADER, vertexSource);
     const GlShader fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     program_ = GlProgramId(glCreateProgram());

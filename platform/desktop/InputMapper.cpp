@@ -24,16 +24,13 @@ InputMapper::InputMapper() : shared_(std::make_shared<Shared>()) {}
 void InputMapper::Handle(const SDL_Event& e, const PixelMapping& mapping) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button != SDL_BUTTON_LEFT) break;
-            position_ =
-                mapping.FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            pointer_.push_back({PointerAction::Down, position_});
-            break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             position_ =
                 mapping.FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            pointer_.push_back({PointerAction::Up, position_});
+            pointer_.push_back(
+                {e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
+                 position_});
             break;
         case SDL_MOUSEMOTION:
             position_ =

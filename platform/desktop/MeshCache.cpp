@@ -22,15 +22,9 @@ GpuMesh::GpuMesh(const MeshData& data)
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     constexpr auto kStride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, r)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, kStride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, tint)));
+    FloatAttribute(0, 3, kStride, offsetof(MeshVertex, x));
+    FloatAttribute(1, 3, kStride, offsetof(MeshVertex, r));
+    FloatAttribute(2, 1, kStride, offsetof(MeshVertex, tint));
     glBindVertexArray(0);
 }
 

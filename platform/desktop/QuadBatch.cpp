@@ -63,16 +63,11 @@ QuadBatch::QuadBatch()
     glBindVertexArray(vao_.Id());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.Id());
     constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
-    const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, kStride,
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 2, offsetof(Vertex, x));
-    attribute(1, 2, offsetof(Vertex, u));
-    attribute(2, 4, offsetof(Vertex, r));
-    attribute(3, 2, offsetof(Vertex, lx));
-    attribute(4, 3, offsetof(Vertex, hw));
+    FloatAttribute(0, 2, kStride, offsetof(Vertex, x));
+    FloatAttribute(1, 2, kStride, offsetof(Vertex, u));
+    FloatAttribute(2, 4, kStride, offsetof(Vertex, r));
+    FloatAttribute(3, 2, kStride, offsetof(Vertex, lx));
+    FloatAttribute(4, 3, kStride, offsetof(Vertex, hw));
     glBindVertexArray(0);
     vertices_.reserve(6 * 512);
 }
@@ -114,12 +109,7 @@ void QuadBatch::Flush() {
     glUniform1i(program_.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glBindVertexArray(vao_.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_.Id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    glBindVertexArray(0);
+    DrawStream(vao_, buffer_, vertices_);
     vertices_.clear();
 }
 

@@ -123,12 +123,8 @@ SceneRenderer::SceneRenderer()
     glBindVertexArray(colorVao_.Id());
     glBindBuffer(GL_ARRAY_BUFFER, colorBuffer_.Id());
     constexpr auto kStride = static_cast<GLsizei>(sizeof(ColorVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
-                          reinterpret_cast<const void*>(offsetof(ColorVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kStride,
-                          reinterpret_cast<const void*>(offsetof(ColorVertex, r)));
+    FloatAttribute(0, 3, kStride, offsetof(ColorVertex, x));
+    FloatAttribute(1, 4, kStride, offsetof(ColorVertex, r));
     glBindVertexArray(0);
 }
 
@@ -294,12 +290,7 @@ void SceneRenderer::FlushColored(const View& view) {
     colorProgram_.Use();
     glUniformMatrix4fv(colorProgram_.Uniform("uViewProjection"), 1, GL_FALSE,
                        view.viewProjection.Data());
-    glBindVertexArray(colorVao_.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, colorBuffer_.Id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(colored_.size() * sizeof(ColorVertex)),
-                 colored_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(colored_.size()));
-    glBindVertexArray(0);
+    DrawStream(colorVao_, colorBuffer_, colored_);
     colored_.clear();
 }
 

@@ -5,16 +5,19 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "platform/desktop/DriverAllocations.h"
 
 namespace platform::desktop {
 
 namespace {
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height, bool visible) {
+    const DriverAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("No video");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -43,6 +46,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool visib
 }
 
 SdlWindow::~SdlWindow() {
+    const DriverAllocations driver;
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -54,6 +58,16 @@ void SdlWindow::DrawableSize(int& width, int& height) const {
 
 void SdlWindow::WindowSize(int& width, int& height) const {
     SDL_GetWindowSize(window_, &width, &height);
+}
+
+}  // namespace platform::desktop
+
+namespace platform::desktop {
+
+void SdlWindow::Swap() const {
+    // The first swap sets up the driver's presentation buffers.
+    const DriverAllocations driver;
+    SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace platform::desktop

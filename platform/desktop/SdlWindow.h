@@ -19,7 +19,7 @@ class SdlWindow {
     // The window's size in pixels (larger than its size in points on a high-DPI screen).
     void DrawableSize(int& width, int& height) const;
     void WindowSize(int& width, int& height) const;
-    void Swap() const { SDL_GL_SwapWindow(window_); }
+    void Swap() const;
 
   private:
     SDL_Window* window_ = nullptr;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "game/presentation/Haptics.h"
+#include "game/presentation/SoundManager.h"
 
 namespace scenes::demo {
 
@@ -15,7 +17,13 @@ void DemoLevel::OnFrame() {
     counter->text = "Seconds: " + std::to_string(static_cast<long long>(std::floor(elapsed)));
 }
 
+void DemoLevel::OnCheerButtonClick() {
+    SoundManager::Instance->PlayClickSound();
+    Haptics::FindOrAdd(Object()).SuccessButton();
+}
+
 void DemoLevel::OnBackButtonClick() {
+    SoundManager::Instance->PlayClickSound();
     GetEngine().LoadScene(menuScene);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The demo's level: a counter of the whole seconds spent in it, and a Back button to the menu.
+// The demo's level: a counter of the whole seconds spent in it, a Cheer button that gives the
+// success vibration, and a Back button to the menu.
 #include <string>
 
 #include "engine/Component.h"
@@ -18,6 +19,7 @@ class DemoLevel : public engine::Component {
 
     // operations for the scene's buttons
     void OnBackButtonClick();
+    void OnCheerButtonClick();
 
   private:
     double startTime_ = 0;

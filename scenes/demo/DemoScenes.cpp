@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/AdManagerObject.h"
 #include "scenes/SoundManagerObject.h"
 #include "scenes/demo/BootLoader.h"
 #include "scenes/demo/DemoLevel.h"
@@ -57,6 +58,7 @@ engine::ui::Button& MakeButton(Engine& e, GameObject& parent, const char* name, 
 void BuildBoot(Engine& e) {
     e.CreateObject("Services").AddComponent<DemoServices>();
     BuildSoundManager(e);
+    BuildAdManager(e);
     GameObject& canvas = MakeCanvas(e);
     MakeText(e, canvas, "Title", "Tress Run", {0, 200}, 120);
     auto& loader = canvas.AddComponent<BootLoader>();
@@ -79,6 +81,8 @@ void BuildLevel(Engine& e) {
     level.counter = MakeText(e, canvas, "Counter", "Seconds: 0", {0, 600}, 96);
     MakeButton(e, canvas, "BackButton", "Back", {0, -700})
         .BindInScene(ENGINE_BIND(&level, DemoLevel::OnBackButtonClick));
+    MakeButton(e, canvas, "CheerButton", "Cheer", {0, -400})
+        .BindInScene(ENGINE_BIND(&level, DemoLevel::OnCheerButtonClick));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(DriverProcess, ScriptThatHoldsExitsZero) {
     ScriptProcess p;
     const auto r = p.Run("expect scene Boot\nuntil-scene DemoMenu\nexpect shown \"Play\"\n");
     EXPECT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_EQ(r.out,
+    EXPECT_EQ(driver_test::WithoutServiceLogs(r.out),
               "log: Services ready, launch 1\n"
               "ok: 1 expect scene Boot\n"
               "ok: 3 expect shown \"Play\"\n");

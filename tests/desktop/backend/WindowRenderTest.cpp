@@ -2,7 +2,10 @@
 // saved picture must show the sky, the road, the coloured items and the UI where they belong.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -71,8 +74,9 @@ bool White(Png::Pixel p) {
 
 TEST(WindowRender, SceneAndUiShowTheirColoursWhereTheyBelong) {
     desktop_test::UseOffscreenVideoWithoutDisplay();
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "tr_window_render_test.png").string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tr_window_render_" + std::to_string(getpid()) + ".png"))
+                                 .string();
     std::filesystem::remove(path);
     {
         engine::Engine e;
@@ -89,6 +93,7 @@ TEST(WindowRender, SceneAndUiShowTheirColoursWhereTheyBelong) {
         session.Present(path);
     }
     const Png png = desktop_test::ReadPng(path);
+    std::filesystem::remove(path);
     ASSERT_EQ(png.width, 270);
     ASSERT_EQ(png.height, 480);
 

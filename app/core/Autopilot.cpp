@@ -1,0 +1,216 @@
+#include "app/core/Autopilot.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Shapes.h"
+#include "game/run/CollectableItem.h"
+#include "game/run/Item.h"
+#include "game/run/PlayerController.h"
+
+namespace app {
+namespace {
+
+using Kind = SeenThing::Kind;
+
+constexpr float kSideLimit = 1.35f;      // the controller keeps the runner within this
+constexpr float kSteerScale = 7;         // lateral target per screen fraction off centre
+constexpr float kLookAhead = 7;          // how far the bot looks for items
+constexpr float kDangerAhead = 2.4f;     // deadly things matter from this close: dodging is quick
+constexpr float kDangerMargin = 0.15f;   // room kept from deadly things
+constexpr float kPoorMargin = 0.05f;     // room kept from poor items when avoiding them
+constexpr float kLaneStep = 0.05f;       // the positions the bot weighs, across the track
+constexpr float kStayBonus = 0.02f;      // per unit, so the bot does not wander for nothing
+constexpr float kDefaultHalfWidth = 0.25f;
+constexpr float kFirmTouch = 0.15f;       // how far into an item the bot aims to reach
+
+struct ModeName {
+    AutopilotMode mode;
+    const char* name;
+};
+constexpr std::array<ModeName, 4> kModeNames = {{{AutopilotMode::Off, "off"},
+                                                 {AutopilotMode::Rich, "rich"},
+                                                 {AutopilotMode::Poor, "poor"},
+                                                 {AutopilotMode::Straight, "straight"}}};
+
+// How much a mode wants to touch a kind of thing (negative: to keep away), and the room it keeps.
+struct Wish {
+    float value = 0;
+    float margin = 0;
+    bool onlyWhenClose = false;
+};
+
+Wish WishOf(AutopilotMode mode, Kind kind) {
+    if (mode == AutopilotMode::Poor) return {kind == Kind::Poor ? 3.0f : 0.0f, 0, false};
+    switch (kind) {
+        case Kind::Conditioner:
+            return {3, 0, false};
+        case Kind::Shampoo:
+            return {2, 0, false};
+        case Kind::HairColour:
+            return {1, 0, false};
+        case Kind::Poor:
+            return {-4, kPoorMargin, false};
+        case Kind::Deadly:
+            return {-1000, kDangerMargin, true};
+    }
+    return {};
+}
+
+float LaneScore(AutopilotMode mode, float x, engine::Vec3 runner, float halfWidth,
+                std::span<const SeenThing> seen) {
+    float score = -kStayBonus * std::fabs(x - runner.x);
+    const float front = runner.z + halfWidth;
+    for (const SeenThing& thing : seen) {
+        const Wish wish = WishOf(mode, thing.kind);
+        if (wish.value == 0) continue;
+        const float ahead = std::max(0.0f, thing.nearZ - front);
+        if (wish.onlyWhenClose && ahead > kDangerAhead) continue;
+        // Room kept from what it avoids; a firm overlap with what it wants, not a graze.
+        const float reach = wish.value < 0 ? halfWidth + wish.margin : halfWidth - kFirmTouch;
+        if (x + reach < thing.minX || x - reach > thing.maxX) continue;
+        score += wish.onlyWhenClose ? wish.value : wish.value / (1 + ahead);
+    }
+    return score;
+}
+
+std::optional<Kind> KindOf(const engine::Collider& collider) {
+    const std::string& tag = collider.Object().tag;
+    if (tag == "Death") return Kind::Deadly;
+    if (tag == "MakePoor") return Kind::Poor;
+    if (tag != "MakeRich") return std::nullopt;
+    const auto* link = collider.GetComponent<CollectableItem>();
+    const engine::GameObject* root = link ? link->parent.Get() : nullptr;
+    const Item* item = root ? root->GetComponent<Item>() : nullptr;
+    if (!item) return Kind::HairColour;
+    switch (item->richItemType) {
+        case RichItemType::conditioner:
+            return Kind::Conditioner;
+        case RichItemType::Shampoo:
+            return Kind::Shampoo;
+        default:
+            return Kind::HairColour;
+    }
+}
+
+// The runner's half-width across the track, from its own collider.
+float HalfWidthOf(const PlayerController& runner) {
+    const auto* body = runner.Object().GetComponent<engine::Collider>();
+    if (!body || !body->TakesPart()) return kDefaultHalfWidth;
+    const engine::physics::Aabb box = engine::physics::Bounds(body->WorldShape());
+    return (box.max.x - box.min.x) / 2;
+}
+
+// Things count until the runner's back is past them, with a little room.
+std::vector<SeenThing> LookAhead(engine::Engine& engine, engine::Vec3 runner, float halfWidth) {
+    const float back = runner.z - halfWidth - kDangerMargin;
+    std::vector<SeenThing> seen;
+    for (const engine::Collider* collider : engine.FindObjectsOfType<engine::Collider>()) {
+        if (!collider->TakesPart()) continue;
+        const std::optional<Kind> kind = KindOf(*collider);
+        if (!kind) continue;
+        const engine::physics::Aabb box = engine::physics::Bounds(collider->WorldShape());
+        if (box.max.z < back || box.min.z > runner.z + kLookAhead) continue;
+        seen.push_back({*kind, box.min.x, box.max.x, box.min.z, box.max.z});
+    }
+    return seen;
+}
+
+}  // namespace
+
+std::optional<AutopilotMode> AutopilotModeNamed(std::string_view name) {
+    for (const ModeName& m : kModeNames)
+        if (name == m.name) return m.mode;
+    return std::nullopt;
+}
+
+const char* AutopilotModeName(AutopilotMode mode) {
+    for (const ModeName& m : kModeNames)
+        if (m.mode == mode) return m.name;
+    return "off";
+}
+
+float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
+                 std::span<const SeenThing> seen) {
+    if (mode != AutopilotMode::Rich && mode != AutopilotMode::Poor) return 0;
+    float best = std::clamp(runner.x, -kSideLimit, kSideLimit);
+    float bestScore = LaneScore(mode, best, runner, halfWidth, seen);
+    const int lanes = static_cast<int>(std::lround(2 * kSideLimit / kLaneStep));
+    for (int i = 0; i <= lanes; ++i) {
+        const float x = -kSideLimit + kLaneStep * static_cast<float>(i);
+        const float score = LaneScore(mode, x, runner, halfWidth, seen);
+        if (score > bestScore) {
+            best = x;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+// ---- the bot ----
+
+void Autopilot::SetMode(AutopilotMode mode) {
+    mode_ = mode;
+    if (mode_ == AutopilotMode::Off) {
+        LetGo();
+        return;
+    }
+    PostNextLook();
+}
+
+void Autopilot::PostNextLook() {
+    if (looking_) return;
+    looking_ = true;
+    engine_.Post([weak = weak_from_this()] {
+        if (auto pilot = weak.lock()) pilot->Look();
+    });
+}
+
+void Autopilot::Look() {
+    looking_ = false;
+    if (mode_ == AutopilotMode::Off) return;
+    PostNextLook();
+    PlayerController* runner = Runner();
+    if (!runner) {
+        LetGo();
+        return;
+    }
+    if (mode_ == AutopilotMode::Straight) {
+        HoldAt(0.5f);
+        return;
+    }
+    const engine::Vec3 at = runner->GetTransform().Position();
+    const float halfWidth = HalfWidthOf(*runner);
+    const std::vector<SeenThing> seen = LookAhead(engine_, at, halfWidth);
+    const float lane = ChooseLane(mode_, at, halfWidth, seen);
+    HoldAt(0.5f + lane / kSteerScale);
+}
+
+PlayerController* Autopilot::Runner() {
+    if (PlayerController* known = runner_.Get(); known && known->IsActiveAndEnabled())
+        return known;
+    runner_ = engine_.FindObjectOfType<PlayerController>();
+    return runner_.Get();
+}
+
+void Autopilot::HoldAt(float screenFraction) {
+    engine::Input& input = engine_.input;
+    const engine::Screen& screen = engine_.screen;
+    input.pointerHeld = true;
+    input.pointerPosition = {screenFraction * static_cast<float>(screen.width),
+                             0.5f * static_cast<float>(screen.height)};
+    input.touches.assign(1, {input.pointerPosition});
+    pressing_ = true;
+}
+
+void Autopilot::LetGo() {
+    if (!pressing_) return;
+    engine_.input.pointerHeld = false;
+    engine_.input.touches.clear();
+    pressing_ = false;
+}
+
+}  // namespace app

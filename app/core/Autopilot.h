@@ -1,0 +1,64 @@
+#pragma once
+// The run bot of the driver. Once a frame, before the frame's contacts, it looks at what lies
+// ahead of the runner (items and deadly obstacles, told apart by their tags, rich items by the
+// variant they show) and puts the finger where the runner should go, as a player's thumb would:
+// it moves the pointer only, and the run controller does the rest.
+//
+//   rich      goes for rich items (conditioner first), keeps clear of poor ones and of what kills
+//   poor      goes for poor items and minds nothing else: the careless player
+//   straight  holds the finger at the centre of the screen
+//   off       lets go
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Engine;
+}
+class PlayerController;
+
+namespace app {
+
+enum class AutopilotMode { Off, Rich, Poor, Straight };
+
+[[nodiscard]] std::optional<AutopilotMode> AutopilotModeNamed(std::string_view name);
+[[nodiscard]] const char* AutopilotModeName(AutopilotMode mode);
+
+// Something ahead of the runner as the bot sees it: its extent across and along the track.
+struct SeenThing {
+    enum class Kind { Conditioner, Shampoo, HairColour, Poor, Deadly };
+    Kind kind = Kind::Poor;
+    float minX = 0, maxX = 0;
+    float nearZ = 0, farZ = 0;
+};
+
+// Where a bot of that mode steers a runner of half-width `halfWidth` at (x, z), among `seen`.
+[[nodiscard]] float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
+                               std::span<const SeenThing> seen);
+
+class Autopilot : public std::enable_shared_from_this<Autopilot> {
+  public:
+    explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
+
+    void SetMode(AutopilotMode mode);
+    [[nodiscard]] AutopilotMode Mode() const { return mode_; }
+
+  private:
+    void PostNextLook();
+    void Look();
+    void HoldAt(float screenFraction);
+    void LetGo();
+    [[nodiscard]] PlayerController* Runner();
+
+    engine::Engine& engine_;
+    AutopilotMode mode_ = AutopilotMode::Off;
+    bool looking_ = false;   // a look is posted for the next frame
+    bool pressing_ = false;  // the bot holds the pointer
+    engine::Ref<PlayerController> runner_;
+};
+
+}  // namespace app

@@ -1,0 +1,163 @@
+#include "game/ads/AdManager.h"
+
+#include <exception>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/net/ConfigKeys.h"
+#include "game/ads/AdFileDownloader.h"
+#include "game/ads/PrimaryAdsCaller.h"
+#include "game/ads/backupAds.h"
+
+using CoustomAdsScriptsByKX::AdFileDownloader;
+using CoustomAdsScriptsByKX::backupAds;
+
+// ---- lifecycle ----
+
+void AdManager::OnEnabled() {
+    backupId = backupId_Android;
+    CBC = GetComponent<PrimaryAdsCaller>();
+    backupCaller = GetComponent<backupAds>();
+    fd = GetComponent<AdFileDownloader>();
+}
+
+void AdManager::OnFirstFrame() {
+    StartRoutine(checkInternetConnection());
+}
+
+// Nobody decides anything on the outcome; it is status for whoever wants to show it.
+engine::Routine AdManager::checkInternetConnection() {
+    namespace net = engine::net;
+    while (true) {
+        engine::Engine& e = GetEngine();
+        const std::string& address = e.device.config.Get(net::config_keys::kProbeUrl);
+        const net::WebRequestHandle probe =
+            e.device.Web().GetText(address, net::UrlOrigin::Configuration);
+        co_await engine::WaitFor(probe);
+        // An error status counts as an error: the page did not come back.
+        isInternetWorking = !probe->Failed();
+        co_await engine::WaitSeconds{1};
+    }
+}
+
+// ---- the network walk ----
+
+struct AdManager::AdKind {
+    bool (PrimaryAdsCaller::*primaryReady)() const;
+    void (PrimaryAdsCaller::*primaryShow)();
+    bool (backupAds::*backupReady)() const;
+    void (backupAds::*backupShow)();
+};
+
+const AdManager::AdKind AdManager::kInterstitial{
+    &PrimaryAdsCaller::IsInterstitialReady, &PrimaryAdsCaller::ShowInterstitial,
+    &backupAds::isBackupinterstitialLoaded, &backupAds::ShowBackupInterStitial};
+const AdManager::AdKind AdManager::kRewardedVideo{
+    &PrimaryAdsCaller::IsRewardedVideoReady, &PrimaryAdsCaller::ShowRewardedVideo,
+    &backupAds::isBackupRewardedVideoReady, &backupAds::ShowRewardedVideo};
+
+bool AdManager::IsReadyOn(Sequence network, const AdKind& kind) const {
+    if (network == Sequence::ChartBoost) return ((*CBC).*kind.primaryReady)();
+    return ((*backupCaller).*kind.backupReady)();
+}
+
+bool AdManager::AnyReady(const AdKind& kind) const {
+    return IsReadyOn(Sequence::ChartBoost, kind) || IsReadyOn(Sequence::Backup, kind);
+}
+
+// The first network in `priority` that has one ready shows it.
+bool AdManager::ShowFromFirstReady(const AdKind& kind) {
+    for (const Sequence network : priority) {
+        if (!IsReadyOn(network, kind)) continue;
+        if (network == Sequence::ChartBoost)
+            ((*CBC).*kind.primaryShow)();
+        else
+            ((*backupCaller).*kind.backupShow)();
+        return true;
+    }
+    return false;
+}
+
+// ---- rewarded video ----
+
+bool AdManager::isRewardedVideoReady() const {
+    return AnyReady(kRewardedVideo);
+}
+
+void AdManager::ShowRewardedVideoAd() {
+    if (!ShowFromFirstReady(kRewardedVideo)) ShowInterstitialAd();
+}
+
+bool AdManager::canGiveReward() const {
+    return CBC->canGiveReward || backupCaller->canGiveBackupReward;
+}
+
+void AdManager::ReportRewardIsGiven() {
+    CBC->canGiveReward = false;
+    backupCaller->canGiveBackupReward = false;
+}
+
+void AdManager::LoadRewardedVideoAd() {
+    CBC->RequestRewardedVideo();
+}
+
+// ---- interstitial ----
+
+bool AdManager::AdsSwitchedOn() const {
+    return fd->Frequency() != 0;
+}
+
+void AdManager::LoadInterstitialAd() {
+    if (AdsSwitchedOn()) CBC->RequestInterstitial();
+}
+
+void AdManager::ShowInterstitialAd() {
+    if (!AdsSwitchedOn()) return;
+    if (fCount < std::numeric_limits<std::int32_t>::max()) ++fCount;
+    if (fCount >= fd->Frequency() && checkAndShowAd()) fCount = 0;
+}
+
+void AdManager::ShowInterstitialAd(bool /*isMust*/) {
+    checkAndShowAd();
+}
+
+bool AdManager::checkAndShowAd() {
+    try {
+        return ShowFromFirstReady(kInterstitial);
+    } catch (const std::exception& e) {
+        engine::Log::Info(std::string("ShowInterstial _") + e.what());
+    }
+    return false;
+}
+
+bool AdManager::isInterstitialReady() const {
+    return AnyReady(kInterstitial);
+}
+
+// ---- banner ----
+
+void AdManager::ShowBannerAdTop() {
+    if (AdsSwitchedOn()) CBC->RequestShowBanner();
+}
+
+void AdManager::ShowBannerAdBottom() {
+    if (AdsSwitchedOn()) CBC->LoadandShowBannerBottom();
+}
+
+void AdManager::DestroyBanner() {
+    CBC->CloseBanner();
+}
+
+// ---- network order ----
+
+void AdManager::ChangePriority(std::int32_t chartBoostFirst) {
+    if (chartBoostFirst == 1)
+        priority = {Sequence::ChartBoost, Sequence::Backup};
+    else
+        priority = {Sequence::Backup, Sequence::ChartBoost};
+}
+
+void AdManager::Switch() {
+    std::swap(priority[0], priority[1]);
+}

@@ -1,0 +1,113 @@
+#include "game/run/CanvasController.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Event.h"
+#include "game/SaturatingMath.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/PrimaryAdsCaller.h"
+#include "game/playerdata/PlayerData.h"
+#include "game/presentation/Haptics.h"
+#include "game/presentation/NumberFormat.h"
+#include "game/presentation/SoundManager.h"
+#include "game/run/GameCompleteUIPanel.h"
+#include "game/run/GameManager.h"
+
+namespace {
+
+constexpr double kAdsDelay = 1.0;  // the level's ads wait until the scene has settled
+// Read with different defaults here and in the win logic, which level selection relies on.
+constexpr std::int32_t kShownLevelDefault = 1;
+
+}  // namespace
+
+// ---- lifecycle ----
+
+void CanvasController::OnEnabled() {
+    addHapics();
+    OnCoinChange(0);
+    PlayerData::ResigterOnCoinsChange(ENGINE_BIND(this, CanvasController::OnCoinChange));
+    GameManager::RegisterOnGameOver(ENGINE_BIND(this, CanvasController::GameLoseOver));
+}
+
+void CanvasController::OnDisabled() {
+    PlayerData::DeResigterOnCoinsChange(ENGINE_BIND(this, CanvasController::OnCoinChange));
+    GameManager::DeRegisterOnGameOver(ENGINE_BIND(this, CanvasController::GameLoseOver));
+}
+
+void CanvasController::OnFirstFrame() {
+    StartRoutine(HudStart());
+}
+
+engine::Routine CanvasController::HudStart() {
+    GameManager::isControllerOn = true;
+    GameManager::isGameOver = false;
+    gameComplete = CompletePanel ? CompletePanel->GetComponent<GameCompleteUIPanel>() : nullptr;
+    const std::int32_t level = PlayerData::GetInt("SelectedLevel", kShownLevelDefault);
+    LevelText->text = std::to_string(SaturatingAdd(level, 1));
+    AdManager::Instance()->CBC->CloseBanner();
+    co_await engine::WaitSeconds{kAdsDelay};
+    auto ads = AdManager::Instance();
+    ads->LoadInterstitialAd();
+    ads->CBC->RequestRewardedVideo();
+    ads->ShowBannerAdTop();
+}
+
+// ---- handlers ----
+
+void CanvasController::OnCoinChange(std::int32_t /*coins*/) {
+    haptics->SuccessButton();
+    coinTxt->text = FormatAmount(PlayerData::Coins());
+}
+
+void CanvasController::GameLoseOver() {
+    gameComplete->isLose = true;
+    CompletePanel->SetActive(true);
+}
+
+void CanvasController::ReplayButton() {
+    Navigate(&Haptics::SuccessButton, "Game");
+}
+
+void CanvasController::NextButton() {
+    Navigate(&Haptics::SuccessButton, "Game", [] {
+        const std::int32_t level = PlayerData::GetInt("SelectedLevel", kShownLevelDefault);
+        PlayerData::SetInt("SelectedLevel", SaturatingAdd(level, 1));
+    });
+}
+
+void CanvasController::HomeButtonClick() {
+    Navigate(&Haptics::FailureButton, "HomeScreen");
+}
+
+void CanvasController::BackButtonClick() {
+    Navigate(&Haptics::FailureButton, "LevelSelection");
+}
+
+void CanvasController::PauseButtonClick() {
+    SoundManager::Instance->PlayClickSound();
+    haptics->SelectionButton();
+    GameManager::isControllerOn = false;
+}
+
+void CanvasController::ResumeButtonClick() {
+    SoundManager::Instance->PlayClickSound();
+    haptics->SelectionButton();
+    GameManager::isControllerOn = true;
+}
+
+// Click, pattern, the button's own work, a paced interstitial request, then the scene load (which
+// happens at the end of the frame).
+void CanvasController::Navigate(void (Haptics::*pattern)(), const char* scene,
+                                const std::function<void()>& work) {
+    SoundManager::Instance->PlayClickSound();
+    (*haptics.*pattern)();
+    if (work) work();
+    AdManager::Instance()->ShowInterstitialAd();
+    GetEngine().LoadScene(scene);
+}
+
+void CanvasController::addHapics() {
+    haptics = Haptics::FindOrAdd(Object());
+}

@@ -1,0 +1,101 @@
+#include "platform/curl/CurlTransfer.h"
+
+#include <stdexcept>
+#include <variant>
+
+#include "platform/curl/PictureDecoder.h"
+#include "platform/curl/UrlPolicy.h"
+
+namespace platform::curl {
+
+CurlTransfer::CurlTransfer(WebJob job, const engine::net::WebLimits& limits)
+    : job_(std::move(job)), limits_(limits), easy_(curl_easy_init()) {
+    if (!easy_) throw std::runtime_error("libcurl could not make a transfer handle");
+    CURL* h = easy_.get();
+    const char* protocols = ProtocolsFor(job_.origin);
+    curl_easy_setopt(h, CURLOPT_URL, job_.url.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_easy_setopt(h, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, this);
+}
+
+std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& t = *static_cast<CurlTransfer*>(self);
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        const auto end = line.find_last_not_of("\r\n ");
+        t.statusLine_.assign(line.substr(0, end == std::string_view::npos ? 0 : end + 1));
+    }
+    return size * count;
+}
+
+std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& t = *static_cast<CurlTransfer*>(self);
+    const std::size_t bytes = size * count;  // libcurl passes size 1: no overflow
+    if (bytes > t.limits_.maxBodyBytes - t.body_.size()) {
+        t.overflowed_ = true;
+        return 0;  // libcurl ends the transfer with a write error
+    }
+    t.body_.append(data, bytes);
+    return bytes;
+}
+
+std::string CurlTransfer::ErrorText(CURLcode code) const {
+    const bool tooLarge = overflowed_ || code == CURLE_FILESIZE_EXCEEDED;
+    if (tooLarge)
+        return "The body of " + job_.url + " is larger than the limit of " +
+               std::to_string(limits_.maxBodyBytes) + " bytes.";
+    const std::string detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
+    return detail + " (" + job_.url + ")";
+}
+
+WebOutcome CurlTransfer::Finish(CURLcode code) {
+    WebOutcome out{job_.id, {}};
+    engine::net::WebResult& r = out.result;
+    long status = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    r.status = status;
+    if (code != CURLE_OK) {
+        r.networkError = true;
+        r.error = ErrorText(code);
+        return out;
+    }
+    if (status >= 400) {
+        const std::string line =
+            statusLine_.empty() ? "HTTP status " + std::to_string(status) : statusLine_;
+        r.error = line + " (" + job_.url + ")";
+    }
+    if (job_.kind == engine::net::WebRequestKind::Picture && !r.Failed()) {
+        DecodeInto(r);
+        return out;
+    }
+    r.text = std::move(body_);
+    return out;
+}
+
+void CurlTransfer::DecodeInto(engine::net::WebResult& r) {
+    auto decoded = DecodePicture(body_, limits_.maxPictureSide, job_.url);
+    if (auto* picture = std::get_if<std::shared_ptr<const engine::ui::Picture>>(&decoded)) {
+        r.picture = std::move(*picture);
+        return;
+    }
+    r.networkError = true;
+    r.error = std::get<std::string>(decoded) + " (" + job_.url + ")";
+    r.text = std::move(body_);
+}
+
+}  // namespace platform::curl

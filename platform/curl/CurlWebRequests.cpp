@@ -1,0 +1,77 @@
+#include "platform/curl/CurlWebRequests.h"
+
+#include "platform/curl/UrlPolicy.h"
+
+namespace platform::curl {
+
+using engine::net::UrlOrigin;
+using engine::net::WebRequestHandle;
+using engine::net::WebRequestKind;
+
+CurlWebRequests::CurlWebRequests(engine::Engine& engine, engine::net::WebLimits limits)
+    : engine_(engine), worker_(limits, [state = state_](WebOutcome outcome) {
+          std::lock_guard lock(state->mutex);
+          state->finished.push_back(std::move(outcome));
+      }) {}
+
+WebRequestHandle CurlWebRequests::GetText(const std::string& url, UrlOrigin origin) {
+    return Start(url, WebRequestKind::Text, origin);
+}
+
+WebRequestHandle CurlWebRequests::GetPicture(const std::string& url, UrlOrigin origin) {
+    return Start(url, WebRequestKind::Picture, origin);
+}
+
+int CurlWebRequests::InFlight() const {
+    return static_cast<int>(state_->inFlight.size());
+}
+
+WebRequestHandle CurlWebRequests::Start(const std::string& url, WebRequestKind kind,
+                                        UrlOrigin origin) {
+    auto request = std::make_shared<engine::net::WebRequest>(url, kind);
+    const std::uint64_t id = nextId_++;
+    state_->inFlight.emplace(id, request);
+    PostDelivery();
+    if (auto refusal = RefusalOf(url, origin)) {
+        // Refused at once, but completed on the frame loop like every other request.
+        WebOutcome out{id, {}};
+        out.result.networkError = true;
+        out.result.error = std::move(*refusal);
+        std::lock_guard lock(state_->mutex);
+        state_->finished.push_back(std::move(out));
+    } else {
+        worker_.Submit({id, url, kind, origin});
+    }
+    return request;
+}
+
+void CurlWebRequests::PostDelivery() {
+    if (state_->deliveryPosted) return;
+    state_->deliveryPosted = true;
+    Schedule(engine_, state_);
+}
+
+void CurlWebRequests::Schedule(engine::Engine& engine, const std::weak_ptr<State>& weak) {
+    engine.Post([&engine, weak] { Deliver(engine, weak); });
+}
+
+void CurlWebRequests::Deliver(engine::Engine& engine, const std::weak_ptr<State>& weak) {
+    const auto state = weak.lock();
+    if (!state) return;  // the service is gone
+    std::vector<WebOutcome> finished;
+    {
+        std::lock_guard lock(state->mutex);
+        finished.swap(state->finished);
+    }
+    for (auto& outcome : finished) {
+        auto it = state->inFlight.find(outcome.id);
+        if (it == state->inFlight.end()) continue;
+        const auto request = std::move(it->second);
+        state->inFlight.erase(it);
+        request->Complete(std::move(outcome.result));
+    }
+    state->deliveryPosted = !state->inFlight.empty();
+    if (state->deliveryPosted) Schedule(engine, weak);
+}
+
+}  // namespace platform::curl

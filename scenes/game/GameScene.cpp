@@ -1,0 +1,49 @@
+#include "scenes/game/GameScene.h"
+
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "game/run/GroundManager.h"
+#include "game/run/LevelManager.h"
+#include "game/run/LevelNumber.h"
+#include "scenes/game/EndPatch.h"
+#include "scenes/game/LevelTable.h"
+#include "scenes/game/Runner.h"
+#include "scenes/game/SceneParts.h"
+#include "scenes/game/TrackPatches.h"
+#include "scenes/game/hud/GameHud.h"
+
+namespace scenes::game {
+namespace {
+
+LevelManager& Tuning(engine::Engine& e, const LevelValues& values) {
+    auto& tuning = Part(e, nullptr, "LevelManager").AddComponent<LevelManager>();
+    tuning.threshHoldPerLevel = values.threshHoldPerLevel;
+    return tuning;
+}
+
+void Track(engine::Engine& e, const LevelValues& values, LevelManager& tuning) {
+    engine::GameObject& track = Part(e, nullptr, "Track");
+    auto& builder = track.AddComponent<GroundManager>();
+    builder.PatchParent = track;
+    builder.Patches = TrackPatchTemplates();
+    builder.endPatch = EndPatchTemplate(values.finale, tuning);
+    builder.patchLength = kPatchLength;
+    builder.maxNumberOfPatches = kLongestTrack;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Engine& e) {
+    const LevelValues values = ValuesForLevel(LevelNumber::Current());
+    LevelManager& tuning = Tuning(e, values);
+    engine::Camera& camera = BuildRunCamera(e);
+    BuildRunner(e, camera);
+    Track(e, values, tuning);
+    hud::BuildGameHud(e);
+}
+
+void RegisterGameScene(engine::SceneRegistry& registry) {
+    registry.Add(kGameScene, BuildGameScene);
+}
+
+}  // namespace scenes::game

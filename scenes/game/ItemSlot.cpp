@@ -1,0 +1,73 @@
+#include "scenes/game/ItemSlot.h"
+
+#include "engine/Engine.h"
+#include "game/run/CollectableItem.h"
+#include "game/run/Item.h"
+#include "game/run/MoverItem.h"
+#include "scenes/game/Palette.h"
+#include "scenes/game/SceneParts.h"
+
+namespace scenes::game {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr Vec3 kBottle{0.8f, 0.8f, 0.8f};
+
+engine::Ref<GameObject> Variant(engine::Engine& e, GameObject& appearance, const char* name,
+                                const Look& look) {
+    return Hidden(Shape(e, appearance, name, look));
+}
+
+void TaggedTrigger(engine::Engine& e, GameObject& appearance, GameObject& root, const char* tag) {
+    GameObject& trigger = Part(e, &appearance, std::string(tag) + "Trigger");
+    TriggerBox(trigger, tag, kItemTrigger, {0, kItemTrigger.y / 2, 0});
+    trigger.AddComponent<CollectableItem>().parent = root;
+}
+
+void RichLooks(engine::Engine& e, Item& item, GameObject& root) {
+    GameObject& rich = Part(e, &root, "Rich");
+    item.RichObj = rich;
+    // Indexed by RichItemType: shampoo, conditioner, hair colour.
+    item.objects = {
+        Variant(e, rich, "Shampoo", {"shampoo", kBottle, palette::kShampoo}),
+        Variant(e, rich, "Conditioner", {"conditioner", kBottle, palette::kConditioner}),
+        Variant(e, rich, "HairColor", {"haircolor", {0.7f, 0.7f, 0.7f}, palette::kSwatchBox}),
+    };
+    TaggedTrigger(e, rich, root, "MakeRich");
+}
+
+void PoorLooks(engine::Engine& e, Item& item, GameObject& root) {
+    GameObject& poor = Part(e, &root, "Poor");
+    item.PoorObj = poor;
+    item.poorObjects = {
+        Variant(e, poor, "Scissors", {"scissors", {0.8f, 0.8f, 0.8f}, palette::kDarkSteel}),
+        Variant(e, poor, "Razor", {"razor", {0.9f, 0.9f, 0.9f}, palette::kDarkSteel}),
+        Variant(e, poor, "UsedBottle", {"bottle", kBottle, palette::kSteel}),
+    };
+    TaggedTrigger(e, poor, root, "MakePoor");
+}
+
+}  // namespace
+
+Item& BuildItemSlot(engine::Engine& e, GameObject& side, Vec3 localPosition) {
+    GameObject& root = Part(e, &side, "Item", localPosition);
+    Item& item = root.AddComponent<Item>();
+    item.Colors = palette::HairColours();
+    RichLooks(e, item, root);
+    PoorLooks(e, item, root);
+    return item;
+}
+
+Item& BuildMovingItemSlot(engine::Engine& e, GameObject& side, Vec3 localPosition, Vec3 swing,
+                          float speed) {
+    Item& item = BuildItemSlot(e, side, localPosition);
+    auto& mover = item.Object().AddComponent<MoverItem>();
+    mover.Pos1 = localPosition;
+    mover.Pos2 = localPosition + swing;
+    mover.speed = speed;
+    return item;
+}
+
+}  // namespace scenes::game

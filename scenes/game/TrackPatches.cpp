@@ -1,0 +1,126 @@
+#include "scenes/game/TrackPatches.h"
+
+#include "engine/Engine.h"
+#include "game/run/Ground.h"
+#include "game/run/GroundPatch.h"
+#include "game/run/Item.h"
+#include "scenes/game/ItemSlot.h"
+#include "scenes/game/Palette.h"
+#include "scenes/game/SceneParts.h"
+
+namespace scenes::game {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr float kRoadWidth = 3.7f;
+constexpr Vec3 kBarrier{1.7f, 0.9f, 0.4f};
+
+enum class Side { Left, Right };
+
+// What one patch is made of while it is built.
+struct PatchParts {
+    GameObject& root;
+    GroundPatch& patch;
+    GameObject& left;
+    GameObject& right;
+
+    GameObject& SideOf(Side side) const { return side == Side::Left ? left : right; }
+};
+
+float LaneX(Side side) {
+    return side == Side::Left ? -kSideOffset : kSideOffset;
+}
+
+void Road(engine::Engine& e, GameObject& root, engine::Color seam) {
+    const float mid = kPatchLength / 2;
+    Shape(e, root, "Road", {"box", {kRoadWidth, 0.1f, kPatchLength}, palette::kRoad},
+          {0, -0.05f, mid});
+    for (float x : {-kRoadWidth / 2, kRoadWidth / 2})
+        Shape(e, root, "Edge", {"box", {0.08f, 0.03f, kPatchLength}, palette::kRoadEdge},
+              {x, 0.01f, mid});
+    Shape(e, root, "Seam", {"box", {kRoadWidth, 0.03f, 0.3f}, seam}, {0, 0.01f, 0.15f});
+}
+
+GameObject& SideOf(engine::Engine& e, GameObject& root, const char* name, float x,
+                   engine::Color tint) {
+    GameObject& side = Part(e, &root, name);
+    Shape(e, side, "Lane", {"box", {1.5f, 0.02f, kPatchLength - 0.6f}, tint},
+          {x, 0.005f, kPatchLength / 2});
+    return side;
+}
+
+PatchParts Begin(engine::Engine& e, GameObject* parent, const char* name, engine::Color seam) {
+    GameObject& root = Part(e, parent, name);
+    Road(e, root, seam);
+    auto& ground = root.AddComponent<Ground>();
+    GameObject& left = SideOf(e, root, "LeftPath", -kSideOffset, palette::kSideLeft);
+    GameObject& right = SideOf(e, root, "RightPatch", kSideOffset, palette::kSideRight);
+    ground.LeftPath = left;
+    ground.RightPatch = right;
+    auto& patch = root.AddComponent<GroundPatch>();
+    return {root, patch, left, right};
+}
+
+void Slot(engine::Engine& e, const PatchParts& p, Side side, float z) {
+    p.patch.allItems.emplace_back(BuildItemSlot(e, p.SideOf(side), {LaneX(side), 0, z}));
+}
+
+void Row(engine::Engine& e, const PatchParts& p, float z) {
+    Slot(e, p, Side::Left, z);
+    Slot(e, p, Side::Right, z);
+}
+
+// An item that swings across its side's lane.
+void SwingingSlot(engine::Engine& e, const PatchParts& p, Side side, float z, float reach) {
+    const Vec3 from{LaneX(side) - reach / 2, 0, z};
+    p.patch.allItems.emplace_back(
+        BuildMovingItemSlot(e, p.SideOf(side), from, {reach, 0, 0}, 1.3f));
+}
+
+// A red wall across one side: the runner has to be on the other side when it gets there.
+void Barrier(engine::Engine& e, const PatchParts& p, Side side, float z) {
+    const float x = side == Side::Left ? -(kRoadWidth / 2 - kBarrier.x / 2)
+                                       : kRoadWidth / 2 - kBarrier.x / 2;
+    GameObject& wall = Part(e, &p.SideOf(side), "Barrier", {x, 0, z});
+    Shape(e, wall, "Wall", {"box", kBarrier, palette::kDeadly}, {0, kBarrier.y / 2, 0});
+    TriggerBox(wall, "Death", kBarrier, {0, kBarrier.y / 2, 0});
+}
+
+GameObject& PlainPatch(engine::Engine& e, GameObject* parent) {
+    const PatchParts p = Begin(e, parent, "Patch.Rows", palette::kSeams[0]);
+    for (float z : {1.2f, 3.3f, 5.4f, 7.5f, 9.6f}) Row(e, p, z);
+    return p.root;
+}
+
+// The slot beside the wall leaves a narrow way between the two when it shows a poor item.
+GameObject& LeftBarrierPatch(engine::Engine& e, GameObject* parent) {
+    const PatchParts p = Begin(e, parent, "Patch.LeftWall", palette::kSeams[1]);
+    Row(e, p, 0.8f);
+    Row(e, p, 2.8f);
+    Barrier(e, p, Side::Left, 5.6f);
+    Slot(e, p, Side::Right, 5.6f);
+    Row(e, p, 8.2f);
+    Row(e, p, 10.2f);
+    return p.root;
+}
+
+GameObject& SwingPatch(engine::Engine& e, GameObject* parent) {
+    const PatchParts p = Begin(e, parent, "Patch.Swings", palette::kSeams[2]);
+    Row(e, p, 0.8f);
+    SwingingSlot(e, p, Side::Left, 3.0f, 0.7f);
+    SwingingSlot(e, p, Side::Right, 3.0f, 0.7f);
+    Barrier(e, p, Side::Right, 5.8f);
+    Row(e, p, 8.3f);
+    Row(e, p, 10.3f);
+    return p.root;
+}
+
+}  // namespace
+
+std::vector<engine::Template> TrackPatchTemplates() {
+    return {{PlainPatch}, {LeftBarrierPatch}, {SwingPatch}};
+}
+
+}  // namespace scenes::game

@@ -1,0 +1,87 @@
+#include "scenes/game/hud/GameHud.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/run/CanvasController.h"
+#include "game/run/GameCompleteUIPanel.h"
+#include "game/run/ScoreUpdate.h"
+#include "scenes/game/hud/HudWidgets.h"
+#include "scenes/game/hud/ResultPanel.h"
+#include "scenes/game/hud/StartPanel.h"
+
+namespace scenes::game::hud {
+namespace {
+
+using engine::GameObject;
+
+// The banner strip takes the top of the screen; the HUD row sits right below it.
+constexpr float kRowY = -250;
+constexpr engine::Vec2 kBadgeSize{300, 150};
+constexpr float kBadgeInset = 190;
+
+void BuildLevelBadge(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
+    GameObject& badge =
+        MakePanel(e, canvas, "LevelBadge", {{0, 1}, {kBadgeInset, kRowY}, kBadgeSize}, kPlum);
+    MakeLabel(e, badge, "LevelCaption", {{0.5f, 1}, {0, -35}, {280, 50}}, "LEVEL", 40);
+    hud.LevelText = MakeLabel(e, badge, "LevelText", {{0.5f, 0}, {0, 50}, {280, 90}}, "", 72);
+}
+
+void BuildCoinBadge(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
+    GameObject& badge =
+        MakePanel(e, canvas, "CoinBadge", {{1, 1}, {-kBadgeInset, kRowY}, kBadgeSize}, kPlum);
+    MakePanel(e, badge, "CoinIcon", {{0, 0.5f}, {60, 0}, {80, 80}}, kGold);
+    auto& coins = MakeLabel(e, badge, "CoinText", {{1, 0.5f}, {-110, 0}, {190, 100}}, "", 64);
+    coins.align = engine::ui::TextAlign::Right;
+    hud.coinTxt = coins;
+}
+
+GameObject& BuildPausePanel(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
+    GameObject& panel = MakeFill(e, &canvas, "PausePanel");
+    panel.AddComponent<engine::ui::Image>().color = kDim;
+    GameObject& card = MakePanel(e, panel, "Card", {{0.5f, 0.5f}, {0, 120}, {800, 900}}, kCard);
+    MakeLabel(e, card, "PauseTitle", {{0.5f, 1}, {0, -130}, {700, 140}}, "PAUSED", 100, kInk);
+    const engine::Vec2 size{600, 160};
+    MakeButton(e, card, "ResumeButton", {{0.5f, 0.5f}, {0, 40}, size}, "RESUME", kPink,
+               ENGINE_BIND(&hud, CanvasController::ResumeButtonClick))
+        .BindInScene(SetActiveBinding(panel, false));
+    MakeButton(e, card, "LevelsButton", {{0.5f, 0.5f}, {0, -160}, size}, "LEVELS", kTeal,
+               ENGINE_BIND(&hud, CanvasController::BackButtonClick));
+    MakeButton(e, card, "HomeButton", {{0.5f, 0.5f}, {0, -360}, size}, "HOME", kPlum,
+               ENGINE_BIND(&hud, CanvasController::HomeButtonClick));
+    panel.SetActive(false);
+    return panel;
+}
+
+// Returns the pause button, which also opens the pause panel made after it (drawn above it).
+engine::ui::Button& BuildTopRow(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
+    BuildLevelBadge(e, canvas, hud);
+    BuildCoinBadge(e, canvas, hud);
+    hud.scoreText = MakeLabel(e, canvas, "ScoreText", {{0.5f, 1}, {0, -410}, {500, 110}}, "", 84);
+    return MakeButton(e, canvas, "PauseButton", {{0.5f, 1}, {0, kRowY}, {150, 150}}, "II", kTeal,
+                      ENGINE_BIND(&hud, CanvasController::PauseButtonClick));
+}
+
+}  // namespace
+
+GameHud BuildGameHud(engine::Engine& e) {
+    GameHud made;
+    GameObject& canvas = MakeFill(e, nullptr, "HudCanvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    auto& hud = canvas.AddComponent<CanvasController>();
+    auto& score = canvas.AddComponent<ScoreUpdate>();
+    score.cc = hud;
+    made.canvas = &canvas;
+    made.controller = &hud;
+    made.scoreUpdate = &score;
+    engine::ui::Button& pause = BuildTopRow(e, canvas, hud);
+    made.pausePanel = &BuildPausePanel(e, canvas, hud);
+    pause.BindInScene(SetActiveBinding(*made.pausePanel, true));
+    made.resultPanel = &BuildResultPanel(e, canvas, hud);
+    made.startPanel = &BuildStartPanel(e, canvas);
+    return made;
+}
+
+}  // namespace scenes::game::hud

@@ -1,0 +1,35 @@
+#include "scenes/game/hud/StartPanel.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "game/run/GameStartRVPanel.h"
+#include "scenes/game/hud/HudWidgets.h"
+
+namespace scenes::game::hud {
+
+using engine::GameObject;
+
+GameStartRVPanel& BuildStartPanel(engine::Engine& e, GameObject& canvas) {
+    GameObject& root = MakeFill(e, &canvas, "StartPanel");
+    auto& panel = root.AddComponent<GameStartRVPanel>();
+
+    // After watching, the offer is gone and this button lets the run go on.
+    constexpr engine::Vec2 kButton{600, 170};
+    auto& play = MakeButton(e, root, "PlayButton", {{0.5f, 0.5f}, {0, -300}, kButton}, "PLAY",
+                            kPink, ENGINE_BIND(&panel, GameStartRVPanel::MakeControllerOn));
+    play.BindInScene(SetActiveBinding(play.Object(), false));
+    play.Object().SetActive(false);
+
+    GameObject& offer =
+        MakePanel(e, root, "RvButton", {{0.5f, 0.5f}, {0, -300}, {860, 600}}, kCard);
+    panel.RvButton = offer;
+    MakeLabel(e, offer, "OfferTitle", {{0.5f, 1}, {0, -90}, {800, 110}}, "BONUS START", 84, kInk);
+    MakeButton(e, offer, "WatchButton", {{0.5f, 0.5f}, {0, -10}, kButton}, "WATCH VIDEO", kGold,
+               ENGINE_BIND(&panel, GameStartRVPanel::OnRvButtonClick))
+        .BindInScene(SetActiveBinding(play.Object(), true));
+    MakeButton(e, offer, "NoThanksButton", {{0.5f, 0}, {0, 110}, {480, 140}}, "NO THANKS", kPlum,
+               ENGINE_BIND(&panel, GameStartRVPanel::MakeControllerOn));
+    return panel;
+}
+
+}  // namespace scenes::game::hud
