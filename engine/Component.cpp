@@ -6,11 +6,11 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
-Engine& Component::GetEngine() const { return object_->GetEngine(); }
-
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && object_ && object_->ActiveInHierarchy();
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
+Engine& Component::GetEngine() const {
+    return object_->GetEngine();
 }
 
 void Component::SetEnabled(bool on) {
@@ -33,8 +33,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return GetEngine().GetScheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { GetEngine().GetScheduler().Stop(handle); }
-void Component::StopAllRoutines() { GetEngine().GetScheduler().StopAll(*this); }
+void Component::StopRoutine(RoutineHandle handle) {
+    GetEngine().GetScheduler().Stop(handle);
+}
+void Component::StopAllRoutines() {
+    GetEngine().GetScheduler().StopAll(*this);
+}
 
 void Component::Invoke(double seconds, std::function<void()> call) {
     GetEngine().GetScheduler().Schedule(*this, seconds, std::move(call));

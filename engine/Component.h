@@ -31,7 +31,7 @@ struct RoutineHandle {
 };
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -55,7 +55,11 @@ public:
     [[nodiscard]] Engine& GetEngine() const;
     [[nodiscard]] bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
-    [[nodiscard]] bool IsActiveAndEnabled() const;
+    // Reads only this component's own flags: the frame loop asks it of every component, and a
+    // visit to the object for each would cost a cache miss apiece.
+    [[nodiscard]] bool IsActiveAndEnabled() const {
+        return enabled_ && !destroyed_ && objectActive_;
+    }
     [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
     [[nodiscard]] std::shared_ptr<Component> SharedFromThis() { return shared_from_this(); }
 
@@ -73,7 +77,7 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 
@@ -85,6 +89,7 @@ private:
     bool firstFrameDone_ = false;
     std::int64_t createdFrame_ = 0;  // its first frame comes on a later one
     bool destroyed_ = false;
+    bool objectActive_ = false;  // its object's active-in-hierarchy, kept in step by the object
 };
 
 }  // namespace engine

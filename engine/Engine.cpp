@@ -53,11 +53,17 @@ Engine& Engine::Current() {
     if (!g_current) throw NullReferenceError("No engine is running on this thread.");
     return *g_current;
 }
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
-void Engine::SetPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
+void Engine::SetPrefs(std::unique_ptr<PreferenceStore> prefs) {
+    prefs_ = std::move(prefs);
+}
 
-void Engine::LogEscapedError(const char* text) { Log::Error(text); }
+void Engine::LogEscapedError(const char* text) {
+    Log::Error(text);
+}
 
 // ---- objects ----
 
@@ -86,7 +92,7 @@ void Engine::Register(GameObject& object) {
 void Engine::BringToLife(GameObject& object) {
     if (object.live_ || object.destroyed_) return;
     object.live_ = true;
-    object.activeInHierarchy_ = SelfAndAncestorsActive(object);
+    object.SetActiveInHierarchy(SelfAndAncestorsActive(object));
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.created_) continue;
@@ -177,19 +183,21 @@ void Engine::DestroyObjectNow(GameObject& object) {
         for (auto& c : o.components_) DestroyComponentNow(*c);
         o.destroyed_ = true;
         o.live_ = false;
-        o.activeInHierarchy_ = false;
+        o.SetActiveInHierarchy(false);
         return true;
     });
     auto& list = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
     std::erase_if(list, [&](const auto& p) { return p.get() == &object; });
     object.parent_ = nullptr;
+    object.transform_.Invalidate();
 }
 
 // ---- scenes ----
 
 void Engine::LoadScene(const std::string& name) {
     if (!registry_.Has(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build.");
+        Log::Error("Scene '" + name +
+                   "' couldn't be loaded because it has not been added to the build.");
         return;
     }
     pendingScene_ = name;
@@ -199,7 +207,8 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
     auto load = std::make_shared<SceneLoad>();
     load->sceneName = name;
     if (!registry_.Has(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build.");
+        Log::Error("Scene '" + name +
+                   "' couldn't be loaded because it has not been added to the build.");
         return load;  // never progresses
     }
     backgroundLoads_.push_back(load);
@@ -208,13 +217,16 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
 
 void Engine::LoadSceneNow(const std::string& name) {
     if (!registry_.Has(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build.");
+        Log::Error("Scene '" + name +
+                   "' couldn't be loaded because it has not been added to the build.");
         return;
     }
     SwitchScene(name);
 }
 
-const std::string& Engine::ActiveSceneName() const { return active_->name_; }
+const std::string& Engine::ActiveSceneName() const {
+    return active_->name_;
+}
 
 void Engine::UnloadActive() {
     std::vector<std::shared_ptr<GameObject>> roots = active_->roots_;
@@ -293,8 +305,8 @@ void Engine::RunFirstFrames() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component& c = *components_[i];
-        if (c.destroyed_ || !c.created_ || c.firstFrameDone_ || c.createdFrame_ >= time_.FrameCount() ||
-            !c.IsActiveAndEnabled())
+        if (c.destroyed_ || !c.created_ || c.firstFrameDone_ ||
+            c.createdFrame_ >= time_.FrameCount() || !c.IsActiveAndEnabled())
             continue;
         c.firstFrameDone_ = true;
         CallSafely([&] { c.OnFirstFrame(); });

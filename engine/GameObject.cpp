@@ -19,7 +19,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActivity() {
     const bool want = activeSelf_ && (!parent_ || parent_->activeInHierarchy_) && !destroyed_;
     if (want == activeInHierarchy_) return;
-    activeInHierarchy_ = want;
+    SetActiveInHierarchy(want);
     if (want)
         CallEnabled();
     else
@@ -29,6 +29,11 @@ void GameObject::RefreshActivity() {
         auto keep = children_[i];
         if (keep->live_) keep->RefreshActivity();
     }
+}
+
+void GameObject::SetActiveInHierarchy(bool active) {
+    activeInHierarchy_ = active;
+    for (const auto& c : components_) c->objectActive_ = active;
 }
 
 void GameObject::CallEnabled() {
@@ -48,6 +53,7 @@ void GameObject::CallDisabled() {
 
 void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->object_ = this;
+    c->objectActive_ = activeInHierarchy_;
     components_.push_back(c);
     engine_.RegisterComponent(*c);
     if (!live_) return;
@@ -76,7 +82,8 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetAsLastSibling() {
     auto& list = parent_ ? parent_->children_ : OwningScene()->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     if (it != list.end()) std::rotate(it, it + 1, list.end());
 }
 
@@ -93,11 +100,13 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
 
     Scene* scene = OwningScene();
     auto& from = parent_ ? parent_->children_ : scene->roots_;
-    auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::shared_ptr<GameObject> self = *it;
     from.erase(it);
 
     parent_ = parent;
+    transform_.Invalidate();
     if (parent) {
         scene_ = nullptr;
         parent->children_.push_back(self);
@@ -110,8 +119,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         transform_.SetRotation(worldRot);
         const Vec3 parentScale = parent ? parent->transform_.LossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        transform_.SetLocalScale(
-            {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)});
+        transform_.SetLocalScale({div(worldScale.x, parentScale.x),
+                                  div(worldScale.y, parentScale.y),
+                                  div(worldScale.z, parentScale.z)});
     }
     if (live_) RefreshActivity();
 }

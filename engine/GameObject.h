@@ -15,7 +15,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -36,7 +36,9 @@ public:
     // Moves under `parent` (null: a root of this object's scene), keeping world values when asked.
     void SetParent(GameObject* parent, bool keepWorld = true);
     [[nodiscard]] std::size_t ChildCount() const { return children_.size(); }
-    [[nodiscard]] GameObject& Child(std::size_t index) const { return *At(children_, static_cast<long long>(index)); }
+    [[nodiscard]] GameObject& Child(std::size_t index) const {
+        return *At(children_, static_cast<long long>(index));
+    }
     [[nodiscard]] GameObject* FindChild(std::string_view childName) const;
     [[nodiscard]] int SiblingIndex() const;
     void SetAsLastSibling();
@@ -52,7 +54,9 @@ public:
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    [[nodiscard]] const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<Component>>& Components() const {
+        return components_;
+    }
 
     [[nodiscard]] Engine& GetEngine() const { return engine_; }
     [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
@@ -63,12 +67,14 @@ public:
     template <class Fn>
     void VisitDepthFirst(Fn&& fn);
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
 
     void AttachComponent(std::shared_ptr<Component> c);
     void RefreshActivity();
+    // The one writer of activeInHierarchy_: it keeps the components' copies in step.
+    void SetActiveInHierarchy(bool active);
     void CallEnabled();
     void CallDisabled();
 

@@ -58,6 +58,7 @@ void Transform::SetLocalEulerAngles(Vec3 degrees) {
     // Each axis taken modulo a whole turn is the same rotation; read back in [0, 360).
     localEuler_ = {Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z)};
     localRotation_ = Quat::FromEuler(degrees);
+    Invalidate();
 }
 
 const Transform* Transform::ParentTransform() const {
@@ -80,30 +81,57 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
             safeDiv(unrotated.z, localScale_.z)};
 }
 
-Vec3 Transform::Position() const {
+void Transform::Invalidate() {
+    if (!worldValid_) return;  // nothing below remembers anything either
+    worldValid_ = false;
+    for (std::size_t i = 0; i < owner_.ChildCount(); ++i)
+        owner_.Child(i).GetTransform().Invalidate();
+}
+
+// The same arithmetic as walking the chain each time, so remembered values match fresh ones to the
+// bit; only the position still walks, since it goes through every ancestor's local values.
+void Transform::Refresh() const {
+    if (worldValid_) return;
     const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+    if (parent) {
+        parent->Refresh();
+        worldPosition_ = parent->TransformPoint(localPosition_);
+        worldRotation_ = parent->worldRotation_ * localRotation_;
+        worldScale_ = Scale(parent->worldScale_, localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldValid_ = true;
+}
+
+Vec3 Transform::Position() const {
+    Refresh();
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* parent = ParentTransform();
     localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+    Invalidate();
 }
 
 Quat Transform::Rotation() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->Rotation() * localRotation_ : localRotation_;
+    Refresh();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quat world) {
     const Transform* parent = ParentTransform();
     localRotation_ = parent ? parent->Rotation().Inverse() * world : world;
     localEuler_ = localRotation_.ToEuler();
+    Invalidate();
 }
 
 Vec3 Transform::LossyScale() const {
-    const Transform* parent = ParentTransform();
-    return parent ? Scale(parent->LossyScale(), localScale_) : localScale_;
+    Refresh();
+    return worldScale_;
 }
 
 }  // namespace engine

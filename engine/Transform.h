@@ -1,6 +1,7 @@
 #pragma once
 // An object's placement: local position, rotation (Euler angles in degrees) and scale relative to
-// its parent, with the world values derived from the parent chain.
+// its parent, with the world values derived from the parent chain. The world values are kept once
+// worked out, until a local write here or above, or a change of parent, forgets them.
 #include "engine/Math.h"
 
 namespace engine {
@@ -17,17 +18,23 @@ struct Quat {
 };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     [[nodiscard]] Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Invalidate();
+    }
     [[nodiscard]] Vec3 LocalEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vec3 degrees);
     [[nodiscard]] Quat LocalRotation() const { return localRotation_; }
     [[nodiscard]] Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
-    void SetLocalScale(float uniform) { localScale_ = {uniform, uniform, uniform}; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Invalidate();
+    }
+    void SetLocalScale(float uniform) { SetLocalScale({uniform, uniform, uniform}); }
 
     [[nodiscard]] Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -41,14 +48,26 @@ public:
     [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
 
-private:
+    // Forgets the world values of this transform and everything under it; the owner calls it when
+    // its parent changes.
+    void Invalidate();
+
+  private:
     [[nodiscard]] const Transform* ParentTransform() const;
+    void Refresh() const;
 
     GameObject& owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
+
+    // Valid only together, and only while the parent's are valid too: so a transform whose values
+    // are already forgotten has nothing remembered beneath it either.
+    mutable bool worldValid_ = false;
+    mutable Vec3 worldPosition_{};
+    mutable Quat worldRotation_{};
+    mutable Vec3 worldScale_ = Vec3::One();
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "engine/net/ConfigKeys.h"
+#include "game/services/ConfigKeys.h"
 #include "game/ads/AdFileDownloader.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/PrimaryAdsCaller.h"
@@ -13,7 +13,7 @@
 namespace scenes {
 namespace {
 
-namespace keys = engine::net::config_keys;
+namespace keys = game_config::keys;
 
 // A value the configuration leaves out keeps the field's default.
 void Take(const engine::net::Configuration& config, std::string_view key, std::string& field) {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
-#include "engine/net/ConfigKeys.h"
+#include "game/services/ConfigKeys.h"
 #include "platform/curl/FileUrl.h"
 
 #ifndef TR_CONFIG_DIR
@@ -19,7 +19,7 @@
 namespace app {
 namespace {
 
-namespace keys = engine::net::config_keys;
+namespace keys = game_config::keys;
 
 bool IsKnownKey(std::string_view key) {
     return std::find(keys::kAll.begin(), keys::kAll.end(), key) != keys::kAll.end();

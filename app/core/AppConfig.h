@@ -2,7 +2,7 @@
 // The app's configuration values: the application identifier, version and product name the
 // platform reports, the addresses of the documents and pages the game fetches or opens (with the
 // connectivity probe's page) and the ad-network ids and placements; the keys are those of
-// engine/net/ConfigKeys.h. The game ships one configuration (config/tressrun.json) whose
+// game/services/ConfigKeys.h. The game ships one configuration (config/tressrun.json) whose
 // addresses point at sample documents beside it, so a run without a network works; --config FILE
 // names a JSON object whose values replace the bundled ones key by key.
 //

@@ -16,16 +16,16 @@ namespace {
 
 using Kind = SeenThing::Kind;
 
-constexpr float kSideLimit = 1.35f;      // the controller keeps the runner within this
-constexpr float kSteerScale = 7;         // lateral target per screen fraction off centre
-constexpr float kLookAhead = 7;          // how far the bot looks for items
-constexpr float kDangerAhead = 2.4f;     // deadly things matter from this close: dodging is quick
-constexpr float kDangerMargin = 0.15f;   // room kept from deadly things
-constexpr float kPoorMargin = 0.05f;     // room kept from poor items when avoiding them
-constexpr float kLaneStep = 0.05f;       // the positions the bot weighs, across the track
-constexpr float kStayBonus = 0.02f;      // per unit, so the bot does not wander for nothing
+constexpr float kSideLimit = 1.35f;     // the controller keeps the runner within this
+constexpr float kSteerScale = 7;        // lateral target per screen fraction off centre
+constexpr float kLookAhead = 7;         // how far the bot looks for items
+constexpr float kDangerAhead = 2.4f;    // deadly things matter from this close: dodging is quick
+constexpr float kDangerMargin = 0.15f;  // room kept from deadly things
+constexpr float kPoorMargin = 0.05f;    // room kept from poor items when avoiding them
+constexpr float kLaneStep = 0.05f;      // the positions the bot weighs, across the track
+constexpr float kStayBonus = 0.02f;     // per unit, so the bot does not wander for nothing
 constexpr float kDefaultHalfWidth = 0.25f;
-constexpr float kFirmTouch = 0.15f;       // how far into an item the bot aims to reach
+constexpr float kFirmTouch = 0.15f;  // how far into an item the bot aims to reach
 
 struct ModeName {
     AutopilotMode mode;
@@ -190,8 +190,7 @@ void Autopilot::Look() {
 }
 
 PlayerController* Autopilot::Runner() {
-    if (PlayerController* known = runner_.Get(); known && known->IsActiveAndEnabled())
-        return known;
+    if (PlayerController* known = runner_.Get(); known && known->IsActiveAndEnabled()) return known;
     runner_ = engine_.FindObjectOfType<PlayerController>();
     return runner_.Get();
 }

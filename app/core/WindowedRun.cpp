@@ -4,6 +4,7 @@
 #include "app/core/AppSession.h"
 #include "app/core/ScriptFile.h"
 #include "platform/desktop/DesktopRunner.h"
+#include "platform/desktop/FrameStats.h"
 #include "platform/sqlite/DefaultDataDir.h"
 #endif
 
@@ -26,6 +27,7 @@ platform::desktop::DesktopOptions WindowOptions(const Options& options) {
 
 // A script drives the input and the frames; the window shows every frame the script makes.
 int RunScripted(const Options& options, const ScenarioScript& script, std::ostream& out) {
+    platform::desktop::FrameStats stats;
     AppSession session(options, out);
     platform::desktop::DesktopOptions w = WindowOptions(options);
     w.windowInput = false;
@@ -34,12 +36,15 @@ int RunScripted(const Options& options, const ScenarioScript& script, std::ostre
     session.Context().SetFrameRunner([&](double step) {
         desktop.PumpEvents();
         session.Engine().Tick(step);
+        stats.BeginDraw();
         desktop.Present();
+        stats.EndDraw();
     });
     session.Launch(script);
     script.Run(session.Context());
     for (std::int64_t i = 0; i < options.frames.value_or(0); ++i) session.Context().AdvanceFrame();
     if (options.screenshot) desktop.Present(options.screenshot->string());
+    if (platform::desktop::FrameStats::Wanted()) stats.Report();
     return session.Context().Failures() > 0 ? 1 : 0;
 }
 

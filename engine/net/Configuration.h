@@ -1,5 +1,5 @@
 #pragma once
-// The values of the app's configuration file, by key (see ConfigKeys.h): the addresses of the
+// The values of the app's configuration file, by key (the game names its keys): the addresses of the
 // documents and pages the app fetches or opens and the ad-network ids and placements. The platform
 // fills them in before the first scene loads.
 #include <functional>

@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/Log.h"
-#include "engine/net/ConfigKeys.h"
+#include "game/services/ConfigKeys.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/VersionNumber.h"
 
@@ -24,7 +24,7 @@ void AdFileDownloader::GetText() {
 engine::Routine AdFileDownloader::FetchSettings() {
     namespace net = engine::net;
     engine::Engine& e = GetEngine();
-    const std::string& address = e.device.config.Get(net::config_keys::kAdSettingsUrl);
+    const std::string& address = e.device.config.Get(game_config::keys::kAdSettingsUrl);
     const net::WebRequestHandle request =
         e.device.Web().GetText(address, net::UrlOrigin::Configuration);
     co_await engine::WaitFor(request);

@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/net/ConfigKeys.h"
+#include "game/services/ConfigKeys.h"
 #include "game/ads/AdFileDownloader.h"
 #include "game/ads/PrimaryAdsCaller.h"
 #include "game/ads/backupAds.h"
@@ -31,7 +31,7 @@ engine::Routine AdManager::checkInternetConnection() {
     namespace net = engine::net;
     while (true) {
         engine::Engine& e = GetEngine();
-        const std::string& address = e.device.config.Get(net::config_keys::kProbeUrl);
+        const std::string& address = e.device.config.Get(game_config::keys::kProbeUrl);
         const net::WebRequestHandle probe =
             e.device.Web().GetText(address, net::UrlOrigin::Configuration);
         co_await engine::WaitFor(probe);

@@ -51,7 +51,6 @@ void PlayerBehaviorController::OnEnabled() {
     // In single precision, where 500 gives 130 and 1000 gives 260 (not 129 and 259).
     const float start = static_cast<float>(pointTheshold) * kStartingShare;
     currentPoint = TruncateToInt32(start);
-    GameManager::welthStatus = WealthTier::For(currentPoint, pointTheshold);
     ClothsParent = anim->Object();
     childCount = static_cast<std::int32_t>(ClothsParent->ChildCount());
     addHapics();

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/desktop/AdOverlay.h"
 #include "platform/desktop/AudioBackend.h"
 #include "platform/desktop/DriverAllocations.h"
 #include "platform/desktop/InputMapper.h"
@@ -70,6 +71,7 @@ struct DesktopSession::Impl {
           window(o.title, o.width, o.height, !o.hidden),
           text(FontPath()),
           ui(text),
+          ads(e, text, o.windowInput),
           gamepad(std::make_shared<Gamepad>()) {
         InstallShake();
     }
@@ -117,6 +119,7 @@ struct DesktopSession::Impl {
     SceneRenderer scene;
     TextCache text;
     UiRenderer ui;
+    AdOverlay ads;
     PressFeedback press;
     AudioBackend audio;
     InputMapper input;
@@ -141,6 +144,7 @@ bool DesktopSession::Paused() const {
 bool DesktopSession::PumpEvents() {
     Impl& s = *impl_;
     const PixelMapping mapping = s.Mapping();
+    s.ads.BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) s.closed = true;
@@ -150,14 +154,20 @@ bool DesktopSession::PumpEvents() {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.closed = true;
         }
         if (e.type == SDL_CONTROLLERDEVICEADDED) s.gamepad->Added(e.cdevice.which);
-        if (s.options.windowInput) s.input.Handle(e, mapping);
+        // An ad on screen sees the input first.
+        if (!s.options.windowInput) continue;
+        if (const std::optional<SDL_Event> below = s.ads.Filter(e, mapping))
+            s.input.Handle(*below, mapping);
     }
     // The window is the phone's screen: its pixels, all of them safe.
     s.engine.screen.width = mapping.pixelWidth;
     s.engine.screen.height = mapping.pixelHeight;
     s.engine.screen.safeArea = {0, 0, static_cast<float>(mapping.pixelWidth),
                                 static_cast<float>(mapping.pixelHeight)};
-    if (s.options.windowInput) s.input.Deliver(s.engine);
+    if (s.options.windowInput) {
+        s.input.Deliver(s.engine);
+        s.ads.ShieldInput();
+    }
     s.audio.SetPaused(Paused());
     return !s.closed;
 }
@@ -182,6 +192,7 @@ void DesktopSession::Present(const std::string& screenshotPath) {
     const std::vector<UiNode> nodes = BuildUiTree(s.engine, scaleOf);
     s.press.Update(nodes, s.input.PressedButtonObject(), s.engine.GetTime().Now(), dt);
     s.ui.Draw(nodes, s.batch, width, height);
+    s.ads.Draw(s.batch, width, height);
     if (!screenshotPath.empty()) SaveScreenshot(screenshotPath, width, height);
     s.window.Swap();
 }

@@ -51,8 +51,8 @@ void FinishLine(engine::Engine& e, GameObject& root) {
     for (int i = 0; i < kSquares; ++i)
         for (int row = 0; row < 2; ++row) {
             const bool dark = (i + row) % 2 == 0;
-            Shape(e, line, "Square", {"box", {square, 0.03f, square},
-                                      dark ? palette::kFinish : palette::kRoadEdge},
+            Shape(e, line, "Square",
+                  {"box", {square, 0.03f, square}, dark ? palette::kFinish : palette::kRoadEdge},
                   {-kRoadWidth / 2 + square * (static_cast<float>(i) + 0.5f), 0.02f,
                    square * (static_cast<float>(row) - 0.5f)});
         }
@@ -65,7 +65,8 @@ void Thief(engine::Engine& e, GameObject& root) {
     GameObject& thief = Part(e, &root, "Thief", {2.5f, 0, kFinishZ - 4});
     thief.GetTransform().SetLocalEulerAngles({0, -90, 0});
     Shape(e, thief, "Body", {"figure", Vec3::One(), {0.30f, 0.30f, 0.34f, 1}});
-    thief.AddComponent<engine::Animator>().AddParameter("Grab", engine::AnimatorParameterType::Bool);
+    thief.AddComponent<engine::Animator>().AddParameter("Grab",
+                                                        engine::AnimatorParameterType::Bool);
     thief.AddComponent<Anti>();
     thief.AddComponent<ThiefAI>();
     auto& reach = thief.AddComponent<engine::BoxCollider>();
@@ -79,8 +80,9 @@ void Stripes(engine::Engine& e, const EndParts& p, int count, float from, float 
     const float length = (to - from) / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         const float z = from + length * (static_cast<float>(i) + 0.5f);
-        GameObject& stripe = Shape(e, p.root, "Stripe" + std::to_string(i),
-                                   {"box", {kRoadWidth - 0.2f, 0.04f, length * 0.92f}}, {0, 0.02f, z});
+        GameObject& stripe =
+            Shape(e, p.root, "Stripe" + std::to_string(i),
+                  {"box", {kRoadWidth - 0.2f, 0.04f, length * 0.92f}}, {0, 0.02f, z});
         p.section.Objects.emplace_back(Hidden(stripe));
     }
 }
@@ -145,10 +147,9 @@ void Wire(engine::Engine& e, const EndParts& p) {
     p.patch.section = p.section;
     p.patch.objectMove = p.carrier;
     // Not on the carrier: its children are the camera and, later, the runner.
-    p.patch.winParticles = {Effect(e, p.root, "Sparkle", {0, 0.3f, p.patch.StartYPose},
-                                   {1, 1, 1, 1}, true),
-                            Effect(e, p.root, "Confetti", {0, 2.5f, kWayEnd + 1},
-                                   {1.0f, 0.75f, 0.3f, 1}, false)};
+    p.patch.winParticles = {
+        Effect(e, p.root, "Sparkle", {0, 0.3f, p.patch.StartYPose}, {1, 1, 1, 1}, true),
+        Effect(e, p.root, "Confetti", {0, 2.5f, kWayEnd + 1}, {1.0f, 0.75f, 0.3f, 1}, false)};
     const Couple couple = BuildCouple(e, p.root, {0, 0, kWayEnd + 2});
     p.patch.cuple = *couple.root;
     p.patch.cloths = couple.cloths;

@@ -22,8 +22,8 @@ constexpr engine::Color kWaitingHair{0.30f, 0.20f, 0.12f, 1};
 // One skin's outfit on a figure: the body in the outfit's colour, then the hair it is given.
 finalBody::Outfit FigureOutfit(engine::Engine& e, GameObject& body, const SkinLook& look) {
     // Hidden until the figure's first frame dresses it.
-    GameObject& dress = Hidden(Shape(e, body, std::string(look.name) + ".Dress",
-                                     {"figure", Vec3::One(), look.outfit}));
+    GameObject& dress = Hidden(
+        Shape(e, body, std::string(look.name) + ".Dress", {"figure", Vec3::One(), look.outfit}));
     GameObject& hair =
         Hidden(Shape(e, body, std::string(look.name) + ".Hair",
                      {"capsule", {0.55f, 0.35f, 0.5f}, kWaitingHair}, {0, 1.55f, 0.12f}));
@@ -56,7 +56,7 @@ GameObject& BuildWaitingFigure(engine::Engine& e, GameObject& parent, Vec3 local
     auto& box = root.AddComponent<engine::BoxCollider>();
     box.size = kFigureSize;
     box.center = {0, kFigureSize.y / 2, 0};
-    Shape(e, root, "Stand", {"disc", {0.9f, 0.9f, 0.9f}, palette::kRoadEdge}, {0, 0.01f, 0});
+    Shape(e, root, "Stand", {"cylinder", {0.9f, 0.02f, 0.9f}, palette::kRoadEdge}, {0, 0.02f, 0});
     GameObject& body = Part(e, &root, "Body");
     Dress(e, body, body.AddComponent<finalBody>());
     return root;
@@ -76,8 +76,8 @@ Couple BuildCouple(engine::Engine& e, GameObject& parent, Vec3 localPosition) {
     GameObject& boy = Part(e, &root, "Boy", {-0.45f, 0, 0});
     GameObject& girl = Part(e, &root, "Girl", {0.45f, 0, 0});
     for (int pair = 0; pair < 3; ++pair)
-        couple.cloths.push_back({PairPiece(e, boy, pair, kBoy[pair]),
-                                 PairPiece(e, girl, pair, kGirl[pair])});
+        couple.cloths.push_back(
+            {PairPiece(e, boy, pair, kBoy[pair]), PairPiece(e, girl, pair, kGirl[pair])});
     couple.root = &root;
     return couple;
 }

@@ -10,14 +10,17 @@
 #include "scenes/game/Runner.h"
 #include "scenes/game/SceneParts.h"
 #include "scenes/game/TrackPatches.h"
+#include "scenes/game/WealthTierReset.h"
 #include "scenes/game/hud/GameHud.h"
 
 namespace scenes::game {
 namespace {
 
 LevelManager& Tuning(engine::Engine& e, const LevelValues& values) {
-    auto& tuning = Part(e, nullptr, "LevelManager").AddComponent<LevelManager>();
+    engine::GameObject& level = Part(e, nullptr, "LevelManager");
+    auto& tuning = level.AddComponent<LevelManager>();
     tuning.threshHoldPerLevel = values.threshHoldPerLevel;
+    level.AddComponent<WealthTierReset>();
     return tuning;
 }
 

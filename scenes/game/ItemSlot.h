@@ -1,8 +1,8 @@
 #pragma once
 // One item slot of a track patch: the rich appearance (a shampoo bottle, a conditioner bottle and
 // a hair-colour box, the box painted with the colour it gives) and the poor one (scissors, a razor,
-// a used-up bottle), each with its tagged trigger. All variants start hidden; the item's first frame
-// shows the one it draws.
+// a used-up bottle), each with its tagged trigger. All variants start hidden; the item's first
+// frame shows the one it draws.
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 

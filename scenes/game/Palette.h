@@ -13,9 +13,8 @@ inline constexpr Color kRoad{0.93f, 0.91f, 0.88f, 1};
 inline constexpr Color kRoadEdge{1, 1, 1, 1};
 inline constexpr Color kSideLeft{0.88f, 0.90f, 0.95f, 1};
 inline constexpr Color kSideRight{0.95f, 0.90f, 0.90f, 1};
-inline constexpr Color kSeams[] = {{0.98f, 0.62f, 0.75f, 1},
-                                   {0.55f, 0.80f, 0.98f, 1},
-                                   {0.99f, 0.83f, 0.45f, 1}};
+inline constexpr Color kSeams[] = {
+    {0.98f, 0.62f, 0.75f, 1}, {0.55f, 0.80f, 0.98f, 1}, {0.99f, 0.83f, 0.45f, 1}};
 
 inline constexpr Color kShampoo{0.22f, 0.50f, 0.95f, 1};      // blue bottle
 inline constexpr Color kConditioner{0.98f, 0.42f, 0.68f, 1};  // pink bottle

@@ -57,8 +57,8 @@ void Hair(engine::Engine& e, GameObject& model, PlayerBehaviorController& runner
 Outfit RunnerOutfit(engine::Engine& e, GameObject& model, const SkinLook& look) {
     GameObject& body = Hidden(
         Shape(e, model, std::string(look.name) + ".Body", {"runner", Vec3::One(), look.outfit}));
-    GameObject& extra =
-        Hidden(Shape(e, model, std::string(look.name) + ".Extra", look.accessory, look.accessoryAt));
+    GameObject& extra = Hidden(
+        Shape(e, model, std::string(look.name) + ".Extra", look.accessory, look.accessoryAt));
     return {body, extra};
 }
 

@@ -81,8 +81,8 @@ void SwingingSlot(engine::Engine& e, const PatchParts& p, Side side, float z, fl
 
 // A red wall across one side: the runner has to be on the other side when it gets there.
 void Barrier(engine::Engine& e, const PatchParts& p, Side side, float z) {
-    const float x = side == Side::Left ? -(kRoadWidth / 2 - kBarrier.x / 2)
-                                       : kRoadWidth / 2 - kBarrier.x / 2;
+    const float x =
+        side == Side::Left ? -(kRoadWidth / 2 - kBarrier.x / 2) : kRoadWidth / 2 - kBarrier.x / 2;
     GameObject& wall = Part(e, &p.SideOf(side), "Barrier", {x, 0, z});
     Shape(e, wall, "Wall", {"box", kBarrier, palette::kDeadly}, {0, kBarrier.y / 2, 0});
     TriggerBox(wall, "Death", kBarrier, {0, kBarrier.y / 2, 0});

@@ -12,7 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/net/ConfigKeys.h"
+#include "game/services/ConfigKeys.h"
 #include "engine/net/ScriptedWebRequests.h"
 #include "game/ads/AdFileDownloader.h"
 #include "game/ads/AdManager.h"
@@ -23,7 +23,7 @@
 
 namespace ads_test {
 
-namespace keys = engine::net::config_keys;
+namespace keys = game_config::keys;
 using platform::simads::AdFormat;
 using platform::simads::Fill;
 

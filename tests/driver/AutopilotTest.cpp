@@ -31,16 +31,16 @@ float Lane(AutopilotMode mode, const std::vector<SeenThing>& seen, engine::Vec3 
 }
 
 TEST(Autopilot, RichModePrefersTheBetterItemAndAvoidsPoorOnes) {
-    EXPECT_LT(Lane(AutopilotMode::Rich, {ItemAt(Kind::Conditioner, true, 3),
-                                         ItemAt(Kind::Shampoo, false, 3)}),
+    EXPECT_LT(Lane(AutopilotMode::Rich,
+                   {ItemAt(Kind::Conditioner, true, 3), ItemAt(Kind::Shampoo, false, 3)}),
               -0.5f);
-    EXPECT_GT(Lane(AutopilotMode::Rich, {ItemAt(Kind::HairColour, true, 3),
-                                         ItemAt(Kind::Shampoo, false, 3)}),
+    EXPECT_GT(Lane(AutopilotMode::Rich,
+                   {ItemAt(Kind::HairColour, true, 3), ItemAt(Kind::Shampoo, false, 3)}),
               0.5f);
     // Poor items on both sides: the middle passes between them.
-    const float between = Lane(AutopilotMode::Rich, {ItemAt(Kind::Poor, true, 2),
-                                                     ItemAt(Kind::Poor, false, 2)},
-                               {-0.9f, 0, 0});
+    const float between =
+        Lane(AutopilotMode::Rich, {ItemAt(Kind::Poor, true, 2), ItemAt(Kind::Poor, false, 2)},
+             {-0.9f, 0, 0});
     EXPECT_GT(between, -0.65f + kHalf);
     EXPECT_LT(between, 0.65f - kHalf);
 }
@@ -49,8 +49,7 @@ TEST(Autopilot, RichModeDodgesAWallOnlyWhenItIsClose) {
     const std::vector<SeenThing> farWall = {ItemAt(Kind::Conditioner, true, 1), WallAt(true, 6)};
     EXPECT_LT(Lane(AutopilotMode::Rich, farWall), -0.5f) << "takes the item first";
 
-    const std::vector<SeenThing> closeWall = {ItemAt(Kind::Conditioner, true, 3),
-                                              WallAt(true, 1)};
+    const std::vector<SeenThing> closeWall = {ItemAt(Kind::Conditioner, true, 3), WallAt(true, 1)};
     const float lane = Lane(AutopilotMode::Rich, closeWall, {-0.9f, 0, 0});
     EXPECT_GT(lane - kHalf, -0.15f) << "clear of the wall, even for a better item behind it";
 }

@@ -6,13 +6,13 @@
 #include <fstream>
 
 #include "app/core/AppConfig.h"
-#include "engine/net/ConfigKeys.h"
+#include "game/services/ConfigKeys.h"
 #include "platform/headless/TempDirectory.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {
 
-namespace keys = engine::net::config_keys;
+namespace keys = game_config::keys;
 using ::testing::HasSubstr;
 
 std::filesystem::path Write(const platform::TempDirectory& dir, const std::string& text) {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/net/ConfigKeys.h"
+#include "game/services/ConfigKeys.h"
 #include "tests/driver/DriverTestSupport.h"
 #include "tests/net/WebTestServer.h"
 
@@ -16,10 +16,10 @@ TEST(HttpWaitVerb, WaitsForRequestsToSettleAndFailsWhenTheyOutlastItsLimit) {
     net_test::SilentServer silent;
     driver_test::Session session;
     auto& device = session.Engine().device;
-    EXPECT_TRUE(device.config.Get(engine::net::config_keys::kAdSettingsUrl).starts_with("file://"));
+    EXPECT_TRUE(device.config.Get(game_config::keys::kAdSettingsUrl).starts_with("file://"));
 
     const auto settings = device.Web().GetText(
-        device.config.Get(engine::net::config_keys::kAdSettingsUrl), UrlOrigin::Configuration);
+        device.config.Get(game_config::keys::kAdSettingsUrl), UrlOrigin::Configuration);
     const auto good = device.Web().GetText(server.Url("/good"), UrlOrigin::Document);
     EXPECT_EQ(session.Run("http-wait\n"), 0) << session.Output();
     ASSERT_TRUE(settings->IsDone() && good->IsDone());

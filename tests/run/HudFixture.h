@@ -15,7 +15,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/animation/Animator.h"
-#include "engine/net/ConfigKeys.h"
 #include "engine/net/ScriptedWebRequests.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdFileDownloader.h"
@@ -28,6 +27,7 @@
 #include "game/run/GameStartRVPanel.h"
 #include "game/run/PlayerBehaviorController.h"
 #include "game/run/ScoreUpdate.h"
+#include "game/services/ConfigKeys.h"
 #include "platform/headless/RecordingVibrator.h"
 #include "scenes/SoundManagerObject.h"
 #include "scenes/game/hud/GameHud.h"
@@ -162,7 +162,7 @@ class HudFixture : public ::testing::Test {
         // Nothing answers: the settings never arrive, so pacing keeps interstitials and banners
         // off.
         engine.device.web = std::make_unique<engine::net::ScriptedWebRequests>();
-        namespace keys = engine::net::config_keys;
+        namespace keys = game_config::keys;
         engine.device.config = engine::net::Configuration(
             {{std::string(keys::kAdSettingsUrl), "http://ads.test/settings.json"},
              {std::string(keys::kProbeUrl), "http://probe.test/"}});

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/core/ScenarioContext.h"
-#include "engine/net/ConfigKeys.h"
+#include "game/services/ConfigKeys.h"
 #include "game/ads/AdFileDownloader.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/PrimaryAdsCaller.h"
@@ -20,7 +20,7 @@
 namespace app {
 namespace {
 
-namespace keys = engine::net::config_keys;
+namespace keys = game_config::keys;
 using platform::simads::AdFormat;
 using platform::simads::Fill;
 using platform::simads::SimNetworkCore;

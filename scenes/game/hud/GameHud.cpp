@@ -19,21 +19,26 @@ using engine::GameObject;
 
 // The banner strip takes the top of the screen; the HUD row sits right below it.
 constexpr float kRowY = -250;
-constexpr engine::Vec2 kBadgeSize{300, 150};
-constexpr float kBadgeInset = 190;
+constexpr float kBadgeHeight = 150;
+constexpr float kEdge = 20;  // between a badge and the screen's side
 
 void BuildLevelBadge(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
+    constexpr float kWidth = 260;
     GameObject& badge =
-        MakePanel(e, canvas, "LevelBadge", {{0, 1}, {kBadgeInset, kRowY}, kBadgeSize}, kPlum);
-    MakeLabel(e, badge, "LevelCaption", {{0.5f, 1}, {0, -35}, {280, 50}}, "LEVEL", 40);
-    hud.LevelText = MakeLabel(e, badge, "LevelText", {{0.5f, 0}, {0, 50}, {280, 90}}, "", 72);
+        MakePanel(e, canvas, "LevelBadge",
+                  {{0, 1}, {kEdge + kWidth / 2, kRowY}, {kWidth, kBadgeHeight}}, kPlum);
+    MakeLabel(e, badge, "LevelCaption", {{0.5f, 1}, {0, -35}, {kWidth, 50}}, "LEVEL", 40);
+    hud.LevelText = MakeLabel(e, badge, "LevelText", {{0.5f, 0}, {0, 50}, {kWidth, 90}}, "", 72);
 }
 
 void BuildCoinBadge(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
+    // Wide enough for "2,147,483,647", the largest balance.
+    constexpr float kWidth = 420;
     GameObject& badge =
-        MakePanel(e, canvas, "CoinBadge", {{1, 1}, {-kBadgeInset, kRowY}, kBadgeSize}, kPlum);
-    MakePanel(e, badge, "CoinIcon", {{0, 0.5f}, {60, 0}, {80, 80}}, kGold);
-    auto& coins = MakeLabel(e, badge, "CoinText", {{1, 0.5f}, {-110, 0}, {190, 100}}, "", 64);
+        MakePanel(e, canvas, "CoinBadge",
+                  {{1, 1}, {-kEdge - kWidth / 2, kRowY}, {kWidth, kBadgeHeight}}, kPlum);
+    MakePanel(e, badge, "CoinIcon", {{0, 0.5f}, {55, 0}, {70, 70}}, kGold);
+    auto& coins = MakeLabel(e, badge, "CoinText", {{1, 0.5f}, {-170, 0}, {310, 100}}, "", 48);
     coins.align = engine::ui::TextAlign::Right;
     hud.coinTxt = coins;
 }

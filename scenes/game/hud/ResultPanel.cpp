@@ -31,10 +31,10 @@ engine::ParticleSystem& BuildExplosion(engine::Engine& e, GameObject& body) {
 
 // The amount and the two ways of taking it: plain, or doubled by a video.
 void BuildRewardPart(engine::Engine& e, GameObject& body, GameCompleteUIPanel& panel) {
-    GameObject& part = MakeRect(e, body, "X2Panel", {{0.5f, 0.5f}, {0, 30}, {860, 560}});
+    GameObject& part = MakeRect(e, body, "X2Panel", {{0.5f, 0.5f}, {0, -40}, {860, 560}});
     panel.X2Panel = part;
     panel.rewardTxt =
-        MakeLabel(e, part, "RewardTxt", {{0.5f, 1}, {0, -70}, {800, 120}}, "", 84, kInk);
+        MakeLabel(e, part, "RewardTxt", {{0.5f, 1}, {0, -60}, {800, 120}}, "", 84, kInk);
     panel.collectButton =
         MakeButton(e, part, "CollectButton", {{0.5f, 0.5f}, {0, -20}, kMainButton}, "COLLECT",
                    kPink, ENGINE_BIND(&panel, GameCompleteUIPanel::OnCollectButtonClick))
@@ -71,7 +71,7 @@ GameCompleteUIPanel& BuildResultPanel(engine::Engine& e, GameObject& canvas,
     hud.CompletePanel = root;
 
     // The body stays hidden until the panel's enable step shows it.
-    GameObject& body = MakePanel(e, root, "Body", {{0.5f, 0.5f}, {0, 120}, {960, 1200}}, kCard);
+    GameObject& body = MakePanel(e, root, "Body", {{0.5f, 0.5f}, {0, 60}, {960, 1100}}, kCard);
     panel.localPanel = body;
     panel.TitleTxt =
         MakeLabel(e, body, "TitleTxt", {{0.5f, 1}, {0, -120}, {860, 150}}, "", 110, kInk);

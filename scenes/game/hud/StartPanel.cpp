@@ -24,7 +24,7 @@ GameStartRVPanel& BuildStartPanel(engine::Engine& e, GameObject& canvas) {
         MakePanel(e, root, "RvButton", {{0.5f, 0.5f}, {0, -300}, {860, 600}}, kCard);
     panel.RvButton = offer;
     MakeLabel(e, offer, "OfferTitle", {{0.5f, 1}, {0, -90}, {800, 110}}, "BONUS START", 84, kInk);
-    MakeButton(e, offer, "WatchButton", {{0.5f, 0.5f}, {0, -10}, kButton}, "WATCH VIDEO", kGold,
+    MakeButton(e, offer, "WatchButton", {{0.5f, 0.5f}, {0, -10}, {700, 170}}, "WATCH VIDEO", kGold,
                ENGINE_BIND(&panel, GameStartRVPanel::OnRvButtonClick))
         .BindInScene(SetActiveBinding(play.Object(), true));
     MakeButton(e, offer, "NoThanksButton", {{0.5f, 0}, {0, 110}, {480, 140}}, "NO THANKS", kPlum,

@@ -1,6 +1,7 @@
 // `tressrun --script S --screenshot OUT.png` runs the script in a window and saves its last frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,31 @@ TEST(ScreenshotCommand, WindowSizeComesFromTheCommandLine) {
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.png.width, 360);
     EXPECT_EQ(run.png.height, 640);
+}
+
+}  // namespace
+
+namespace {
+
+// What the picture of a level in play must show: the pale road under the runner, the sky above
+// the track, red obstacles and saturated item colours against the road.
+TEST(ScreenshotCommand, TheGameSceneShowsTheTrackAndItsColours) {
+    const ScreenshotRun run = RunWithScreenshot(
+        "pref set SelectedLevel int 0\nscene Game\nautopilot straight\nseconds 3\n");
+    ASSERT_EQ(run.status, 0);
+    const auto road = run.png.At(run.png.width / 2, run.png.height * 5 / 6);
+    EXPECT_GT(std::min({road.r, road.g, road.b}), 180) << "the road is light";
+    const auto sky = run.png.At(run.png.width / 2, 4);
+    EXPECT_GT(sky.b, sky.r) << "the sky is blue";
+    int red = 0, blue = 0;
+    for (int y = 0; y < run.png.height; y += 2)
+        for (int x = 0; x < run.png.width; x += 2) {
+            const auto p = run.png.At(x, y);
+            if (p.r > 140 && p.g < 70 && p.b < 70) ++red;
+            if (p.b > 150 && p.b > p.r + 60 && p.b > p.g + 30) ++blue;
+        }
+    EXPECT_GT(red, 50) << "deadly obstacles are red";
+    EXPECT_GT(blue, 50) << "rich bottles are blue";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace engine::net::config_keys {
+namespace game_config::keys {
 
 // the app as the store knows it
 inline constexpr std::string_view kApplicationIdentifier = "applicationIdentifier";
@@ -55,4 +55,4 @@ inline constexpr std::array kAll = {
     kBackupBannerPlacementName,
 };
 
-}  // namespace engine::net::config_keys
+}  // namespace game_config::keys

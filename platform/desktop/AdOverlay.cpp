@@ -1,0 +1,175 @@
+#include "platform/desktop/AdOverlay.h"
+
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/ui/RectLayout.h"
+#include "platform/desktop/AdArt.h"
+#include "platform/desktop/AdOverlayLayout.h"
+#include "platform/desktop/AdPainter.h"
+#include "platform/simads/SimAds.h"
+
+namespace platform::desktop {
+
+using simads::AdFormat;
+using simads::SimNetworkCore;
+
+namespace {
+
+// Window points far off every widget: where a press the game began is released when an ad took
+// the screen in between, so that nothing below clicks.
+constexpr Sint32 kFarAway = -100000;
+
+struct OnScreen {
+    SimNetworkCore* network = nullptr;
+    const simads::ShowingAd* ad = nullptr;  // the network's own record, valid until it changes
+};
+
+std::optional<OnScreen> FullScreenAd(const engine::Engine& engine) {
+    const auto ads = simads::SimulatedAdsOf(engine);
+    if (!ads) return std::nullopt;
+    for (SimNetworkCore* network : {static_cast<SimNetworkCore*>(&ads->primary),
+                                    static_cast<SimNetworkCore*>(&ads->secondary)})
+        if (const auto& ad = network->Script().Showing()) return OnScreen{network, &*ad};
+    return std::nullopt;
+}
+
+AdMoment MomentOf(const simads::ShowingAd& ad, double now) {
+    AdMoment m;
+    m.age = now - ad.startedAt;
+    m.remaining = ad.closableAt - now;
+    m.length = ad.closableAt - ad.startedAt;
+    return m;
+}
+
+engine::Vec2 PixelOf(const SDL_Event& e, const PixelMapping& mapping) {
+    const bool motion = e.type == SDL_MOUSEMOTION;
+    return mapping.FromWindow(static_cast<float>(motion ? e.motion.x : e.button.x),
+                              static_cast<float>(motion ? e.motion.y : e.button.y));
+}
+
+}  // namespace
+
+AdOverlay::AdOverlay(engine::Engine& engine, TextCache& text, bool playerAtWindow)
+    : engine_(engine), text_(text), playerAtWindow_(playerAtWindow) {}
+
+void AdOverlay::BeginFrame() {
+    if (!playerAtWindow_) return;
+    if (const auto ads = simads::SimulatedAdsOf(engine_)) {
+        ads->primary.Timings().closesItself = false;
+        ads->secondary.Timings().closesItself = false;
+    }
+}
+
+// ---- input ----
+
+std::optional<SDL_Event> AdOverlay::Filter(const SDL_Event& e, const PixelMapping& mapping) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            return Pointer(e, mapping);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_MOUSEWHEEL:
+            if (FullScreenAd(engine_)) return std::nullopt;
+            return e;
+        case SDL_KEYDOWN:
+            if (!FullScreenAd(engine_)) return e;
+            if (!e.key.repeat &&
+                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                Activate();
+            return std::nullopt;
+        default:
+            // Releases of fingers and keys end what began below; the game must see them.
+            return e;
+    }
+}
+
+std::optional<SDL_Event> AdOverlay::Pointer(const SDL_Event& e, const PixelMapping& mapping) {
+    const std::optional<OnScreen> shown = FullScreenAd(engine_);
+    if (e.type == SDL_MOUSEMOTION) {
+        if (!shown) return e;
+        if (press_) press_->over = OverButton(PixelOf(e, mapping), mapping);
+        return std::nullopt;
+    }
+    if (e.button.button != SDL_BUTTON_LEFT) {
+        if (shown) return std::nullopt;
+        return e;
+    }
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+        if (!shown) {
+            heldBelow_ = true;
+            return e;
+        }
+        press_ = Press{shown->network, shown->ad->serial, OverButton(PixelOf(e, mapping), mapping)};
+        return std::nullopt;
+    }
+    const std::optional<Press> press = std::exchange(press_, std::nullopt);
+    const bool heldBelow = std::exchange(heldBelow_, false);
+    if (shown && press && press->network == shown->network && press->serial == shown->ad->serial &&
+        OverButton(PixelOf(e, mapping), mapping))
+        shown->network->Dismiss();
+    // The release always reaches the game, so that no press stays held below.
+    if (!shown || !heldBelow) return e;
+    SDL_Event cancelled = e;
+    cancelled.button.x = kFarAway;
+    cancelled.button.y = kFarAway;
+    return cancelled;
+}
+
+bool AdOverlay::OverButton(engine::Vec2 pixel, const PixelMapping& mapping) const {
+    const std::optional<OnScreen> shown = FullScreenAd(engine_);
+    if (!shown) return false;
+    const AdOverlayLayout layout = LayOutAds(mapping.pixelWidth, mapping.pixelHeight);
+    if (shown->ad->format == AdFormat::Rewarded) return engine::ui::Contains(layout.skip, pixel);
+    return MomentOf(*shown->ad, engine_.GetTime().Now()).CountdownOver() &&
+           engine::ui::Contains(layout.close, pixel);
+}
+
+// Escape: the visible button's job. The network refuses to close an interstitial early.
+void AdOverlay::Activate() {
+    if (const std::optional<OnScreen> shown = FullScreenAd(engine_)) shown->network->Dismiss();
+}
+
+void AdOverlay::ShieldInput() {
+    engine_.Post([&engine = engine_] {
+        if (!FullScreenAd(engine)) return;
+        engine.input.pointerHeld = false;
+        engine.input.touches.clear();
+        engine.input.keysDown.clear();
+    });
+}
+
+// ---- drawing ----
+
+void AdOverlay::Draw(QuadBatch& batch, int width, int height) {
+    const auto ads = simads::SimulatedAdsOf(engine_);
+    if (!ads) return;
+    const simads::BannerView* banners[] = {&ads->primary.Script().Banner(),
+                                           &ads->secondary.Script().Banner()};
+    const std::optional<OnScreen> shown = FullScreenAd(engine_);
+    if (!shown && !banners[0]->visible && !banners[1]->visible) return;
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    batch.Begin(width, height);
+    const AdOverlayLayout layout = LayOutAds(width, height);
+    AdPainter paint(batch, text_, layout.scale);
+    for (const simads::BannerView* banner : banners)
+        if (banner->visible) DrawBanner(paint, layout, banner->position);
+    if (shown) {
+        AdMoment moment = MomentOf(*shown->ad, engine_.GetTime().Now());
+        moment.buttonHeld = press_ && press_->over && press_->network == shown->network &&
+                            press_->serial == shown->ad->serial;
+        if (shown->ad->format == AdFormat::Rewarded)
+            DrawRewardedVideo(paint, layout, moment);
+        else
+            DrawInterstitial(paint, layout, moment);
+    }
+    batch.Flush();
+}
+
+}  // namespace platform::desktop
