@@ -48,11 +48,13 @@ class Transform {
     [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
 
-    // Forgets the world values of this transform and everything under it; the owner calls it when
-    // its parent changes.
-    void Invalidate();
-
   private:
+    // Re-parenting happens there, outside this class.
+    friend class GameObject;
+    friend class Engine;
+
+    // Forgets the world values of this transform and everything under it.
+    void Invalidate();
     [[nodiscard]] const Transform* ParentTransform() const;
     void Refresh() const;
 

@@ -48,16 +48,28 @@ engine::Vec2 PixelOf(const SDL_Event& e, const PixelMapping& mapping) {
                               static_cast<float>(motion ? e.motion.y : e.button.y));
 }
 
+constexpr double kPlayLoadSeconds = 1.5;
+
 }  // namespace
 
 AdOverlay::AdOverlay(engine::Engine& engine, TextCache& text, bool playerAtWindow)
     : engine_(engine), text_(text), playerAtWindow_(playerAtWindow) {}
 
 void AdOverlay::BeginFrame() {
-    if (!playerAtWindow_) return;
+    if (!playerAtWindow_ || networksSetUp_) return;
     if (const auto ads = simads::SimulatedAdsOf(engine_)) {
-        ads->primary.Timings().closesItself = false;
-        ads->secondary.Timings().closesItself = false;
+        // A player at the window meets networks that behave like the real ones: ads fill a
+        // moment after they are asked for, and the player closes them.
+        for (simads::SimNetworkCore* network :
+             {static_cast<simads::SimNetworkCore*>(&ads->primary),
+              static_cast<simads::SimNetworkCore*>(&ads->secondary)}) {
+            network->Timings().closesItself = false;
+            network->Timings().loadSeconds = kPlayLoadSeconds;
+            for (const auto format : {simads::AdFormat::Interstitial, simads::AdFormat::Rewarded,
+                                      simads::AdFormat::Banner})
+                network->SetFill(format, simads::Fill::Ready);
+        }
+        networksSetUp_ = true;
     }
 }
 

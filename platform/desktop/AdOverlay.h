@@ -56,6 +56,7 @@ class AdOverlay {
     engine::Engine& engine_;
     TextCache& text_;
     bool playerAtWindow_;
+    bool networksSetUp_ = false;
     std::optional<Press> press_;
     bool heldBelow_ = false;  // the mouse button went down on the game, and is still down
 };

@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopRunner.h"
 
+#include "platform/desktop/FrameStats.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -205,24 +207,8 @@ bool DisplayAvailable() {
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
 }
 
-namespace {
-
-void ReportFrameStats(std::vector<double> frameMs, double firstFrameMs) {
-    if (frameMs.empty()) return;
-    std::sort(frameMs.begin(), frameMs.end());
-    const auto at = [&](double q) {
-        const auto i = static_cast<std::size_t>(q * static_cast<double>(frameMs.size() - 1));
-        return frameMs[i];
-    };
-    std::fprintf(stderr,
-                 "frames: %zu, frame time median %.2f ms, p99 %.2f ms, first frame %.1f ms\n",
-                 frameMs.size(), at(0.5), at(0.99), firstFrameMs);
-}
-
-}  // namespace
-
 int RunDesktop(engine::Engine& engine, const DesktopOptions& options) {
-    const double started = Seconds();
+    FrameStats stats;
     std::unique_ptr<DesktopSession> session;
     try {
         session = std::make_unique<DesktopSession>(engine, options);
@@ -230,9 +216,7 @@ int RunDesktop(engine::Engine& engine, const DesktopOptions& options) {
         engine::Log::Error(std::string("The window could not be opened: ") + e.what());
         return 3;
     }
-    const bool stats = options.reportFrameStats || std::getenv("TR_FRAME_STATS");
-    std::vector<double> frameMs;
-    double firstFrameMs = 0;
+    const bool reportStats = options.reportFrameStats || FrameStats::Wanted();
     double last = Seconds();
     bool screenshotSaved = false;
     for (long frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
@@ -244,12 +228,11 @@ int RunDesktop(engine::Engine& engine, const DesktopOptions& options) {
         last = now;
         if (!session->Paused()) engine.Tick(step);
         const bool lastFrame = options.frames > 0 && frame + 1 == options.frames;
-        const double before = Seconds();
+        stats.BeginDraw();
         session->Present(lastFrame ? options.screenshotPath : std::string());
         screenshotSaved = screenshotSaved || (lastFrame && !options.screenshotPath.empty());
         const double after = Seconds();
-        if (frame == 0) firstFrameMs = (after - started) * 1000;
-        frameMs.push_back((after - before) * 1000);
+        stats.EndDraw();
         // Without vsync (some X servers refuse it) an interactive run still keeps to about 60 Hz.
         if (options.fixedStep <= 0 && options.frames <= 0 && after - now < 1.0 / 60)
             SDL_Delay(static_cast<Uint32>((1.0 / 60 - (after - now)) * 1000));
@@ -258,7 +241,7 @@ int RunDesktop(engine::Engine& engine, const DesktopOptions& options) {
     // Closed before the last frame: the picture is the frame shown last.
     if (!options.screenshotPath.empty() && !screenshotSaved)
         session->Present(options.screenshotPath);
-    if (stats) ReportFrameStats(frameMs, firstFrameMs);
+    if (reportStats) stats.Report();
     return std::filesystem::exists(options.screenshotPath) || options.screenshotPath.empty() ? 0
                                                                                              : 1;
 }

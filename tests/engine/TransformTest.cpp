@@ -44,6 +44,31 @@ TEST_F(TransformTest, WorldValuesComeThroughTheParentChain) {
     ExpectNear(child.GetTransform().EulerAngles(), {0, 90, 0});
 }
 
+// World values are remembered between reads: each write above, and each change of parent, must
+// still show in the next read at any depth, whichever levels were read in between.
+TEST_F(TransformTest, RememberedWorldValuesFollowWritesAboveAndReparenting) {
+    GameObject& leaf = Object("Leaf", &child);
+    Transform& t = leaf.GetTransform();
+    t.SetLocalPosition({1, 0, 0});
+    ExpectNear(t.Position(), {10, 0, -2});
+
+    child.GetTransform().SetLocalPosition({0, 1, 0});
+    ExpectNear(t.Position(), {10, 2, -2});  // read the leaf again, so its chain is remembered
+    parent.GetTransform().SetLocalEulerAngles({0, 0, 0});
+    ExpectNear(t.Position(), {12, 2, 0});
+    ExpectSameRotation(t.Rotation(), Quat{});
+    parent.GetTransform().SetLocalScale(1);
+    ExpectNear(t.LossyScale(), {1, 1, 1});
+    ExpectNear(t.Position(), {11, 1, 0});
+
+    GameObject& other = Object("Other");
+    other.GetTransform().SetLocalPosition({0, 0, 5});
+    child.SetParent(&other, false);
+    ExpectNear(t.Position(), {1, 1, 5});
+    other.GetTransform().SetPosition({0, 0, 0});
+    ExpectNear(t.Position(), {1, 1, 0});
+}
+
 TEST_F(TransformTest, ReparentingKeepsTheWorldPositionRotationAndScale) {
     GameObject& model = Object("Model");
     Transform& t = model.GetTransform();

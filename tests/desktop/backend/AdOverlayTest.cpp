@@ -225,7 +225,7 @@ TEST_F(AdOverlayTest, ABannerStripSitsAtTheTopOrTheBottomAsPlaced) {
          {BannerPosition::TopCenter, BannerPosition::BottomCenter}) {
         SCOPED_TRACE(engine::ads::BannerPositionName(position));
         primary.LoadBanner("Banner_Test", engine::ads::BannerSize::Standard, position);
-        Frames(2);
+        Seconds(2);  // at the window a load takes a moment, as on a real network
         primary.ShowBanner("Banner_Test");
         Frames(1);
         const Png png = Picture();
