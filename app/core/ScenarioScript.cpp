@@ -29,12 +29,12 @@ ScenarioScript ScenarioScript::Parse(std::string_view text) {
             auto line = SplitScriptLine(raw, number);
             if (!line) return;
             const std::string& verb = line->words.front();
-            const VerbSpec* spec = Verbs::Instance().Find(verb);
-            if (!spec) throw ScriptError(fmt::format("unknown verb \"{}\"", verb));
-            if (spec->beforeLaunch && !script.steps_.empty())
+            const VerbSpec* entry = Verbs::Instance().Find(verb);
+            if (!entry) throw ScriptError(fmt::format("unknown verb \"{}\"", verb));
+            if (entry->beforeLaunch && !script.steps_.empty())
                 throw ScriptError(fmt::format("\"{}\" must come before every other line", verb));
-            Action action = spec->parse(ScriptArgs(*line, 1, verb));
-            auto& steps = spec->beforeLaunch ? script.beforeLaunch_ : script.steps_;
+            Action action = entry->parse(ScriptArgs(*line, 1, verb));
+            auto& steps = entry->beforeLaunch ? script.beforeLaunch_ : script.steps_;
             steps.push_back({std::move(*line), std::move(action)});
         } catch (const ScriptError& e) {
             throw ScriptLineError(number, e.what());

@@ -14,9 +14,9 @@ namespace {
 Action Expect(const ScriptArgs& args) {
     args.Count(1, SIZE_MAX, "KIND ...");
     const std::string& kind = args.Word(0);
-    const ExpectSpec* spec = Expectations::Instance().Find(kind);
-    if (!spec) throw ScriptError(fmt::format("unknown verb \"expect {}\"", kind));
-    Check check = spec->parse(ScriptArgs(args.Line(), 2, "expect " + kind));
+    const ExpectSpec* entry = Expectations::Instance().Find(kind);
+    if (!entry) throw ScriptError(fmt::format("unknown verb \"expect {}\"", kind));
+    Check check = entry->parse(ScriptArgs(args.Line(), 2, "expect " + kind));
     return [check = std::move(check)](ScenarioContext& c) { c.Report(check(c)); };
 }
 
