@@ -9,6 +9,6 @@ for preset in release asan; do
   echo "== $preset: build"
   tr_build "$preset"
   echo "== $preset: test"
-  ctest --preset "$preset" -j"$(nproc)"
+  ctest --preset "$preset" -j"${TR_JOBS:-$(nproc)}"
 done
 echo "== all tests passed"

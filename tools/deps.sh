@@ -32,9 +32,9 @@ tr_ensure_packages() {
   fi
 }
 
-# Configures a preset once; later runs only build what changed.
+# Configures a preset once; later runs only build what changed. TR_JOBS caps the parallel jobs.
 tr_build() {
   local preset=$1
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -- -j"$(nproc)"
+  cmake --build --preset "$preset" -- -j"${TR_JOBS:-$(nproc)}"
 }
