@@ -61,7 +61,9 @@ TEST_F(TimeManagerTest, CooldownCheckCases) {
         {"one second short", 299, 5, "00:00:01", false, 0},
         {"exactly one period", 300, 5, "", true, 1},
         {"two periods and an odd minute", 11 * 60, 5, "", true, 2},
-        {"clock set back ten minutes", -10 * 60, 5, "00:15:00", false, 0},
+        // A start ahead of the clock restarts now: one period, however far ahead it was.
+        {"clock set back ten minutes", -10 * 60, 5, "00:05:00", false, 0},
+        {"clock once years ahead", -3LL * 365 * 24 * 3600, 240, "04:00:00", false, 0},
         {"thirty hours of daily cooldowns", 30 * 3600, 240, "", true, 7},
         {"more than a day left", 60, 1500, "1.00:59:00", false, 0},
         {"just stored", 0, 240, "04:00:00", false, 0},
@@ -76,8 +78,9 @@ TEST_F(TimeManagerTest, CooldownCheckCases) {
         EXPECT_EQ(got.text, c.text);
         EXPECT_EQ(got.canGiveReward, c.canGiveReward);
         EXPECT_EQ(got.totalReward, c.totalReward);
+        const bool restarts = c.canGiveReward || c.storedAgo < 0;
         EXPECT_EQ(PlayerData::GetTime("DailyRewardTime"),
-                  c.canGiveReward ? TimeManager::GetCurrentTime() : before);
+                  restarts ? TimeManager::GetCurrentTime() : before);
     }
 }
 
@@ -89,6 +92,18 @@ TEST_F(TimeManagerTest, NeverStoredKeyReportsNothingAndStoresNothing) {
     EXPECT_TRUE(engine.Prefs().Keys().empty());
     EXPECT_EQ(TimeManager::TimePassed(CustomTime()), seconds(0));
     EXPECT_EQ(TimeManager::TimeRemaining(CustomTime(), 300), seconds(0));
+}
+
+// After the clock came back from running ahead, the cooldown runs out one period later, once.
+TEST_F(TimeManagerTest, ClockThatRanAheadLocksForOnePeriodOnly) {
+    StoreStartAgo("SpinTime", -5LL * 365 * 24 * 3600);
+    EXPECT_EQ(RunCheck("SpinTime", 5).text, "00:05:00");
+    clock.Advance(299);
+    EXPECT_EQ(RunCheck("SpinTime", 5).text, "00:00:01");
+    clock.Advance(1);
+    const Check paid = RunCheck("SpinTime", 5);
+    EXPECT_TRUE(paid.canGiveReward);
+    EXPECT_EQ(paid.totalReward, 1);
 }
 
 // The check adds to what the caller passes in and never clears the flag.
