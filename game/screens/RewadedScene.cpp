@@ -26,6 +26,8 @@ void RewadedScene::OnFirstFrame() {
     StartRoutine(Check());
     Analytics::Report(analytics_events::kRewardedVideoScene);
     AdManager::Instance()->ShowBannerAdTop();
+    // The screen is about videos: ask for one now, not only when the player has asked.
+    AdManager::Instance()->LoadRewardedVideoAd();
 }
 
 void RewadedScene::OnAfterFrame() {
@@ -52,6 +54,7 @@ void RewadedScene::TakeVideoReward() {
     ++videoCount;
     Fill->fillAmount = amt * static_cast<float>(videoCount);
     if (videoCount == kCycle) videoCount = 0;
+    if (IsActiveAndEnabled()) ads->LoadRewardedVideoAd();  // the next one
 }
 
 void RewadedScene::OnWatchVideoButtonClick() {

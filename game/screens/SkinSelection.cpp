@@ -37,6 +37,11 @@ void SkinSelection::OnEnabled() {
     addHapics();
 }
 
+void SkinSelection::OnFirstFrame() {
+    // A player short of coins is offered a video: have one ready.
+    AdManager::Instance()->LoadRewardedVideoAd();
+}
+
 void SkinSelection::OnDisabled() {
     // A video that ended as the screen closed still pays here, not on the next screen.
     TakeVideoReward();

@@ -36,6 +36,7 @@ class SkinSelection : public engine::Component {
 
     // lifecycle
     void OnEnabled() override;
+    void OnFirstFrame() override;
     void OnDisabled() override;
     void OnAfterFrame() override;
 

@@ -55,6 +55,8 @@ void SpinScene::OnFirstFrame() {
     StartRoutine(Refresh());
     Analytics::Report(analytics_events::kEnterSpinScene);
     AdManager::Instance()->ShowBannerAdTop();
+    // The screen is about videos: ask for one now, not only when the player has asked.
+    AdManager::Instance()->LoadRewardedVideoAd();
 }
 
 void SpinScene::OnAfterFrame() {
@@ -78,7 +80,9 @@ void SpinScene::TakeVideoReward() {
     if (!ads || !ads->canGiveReward()) return;
     ads->ReportRewardIsGiven();  // cleared first: a grant never repeats
     PlayerData::Spins(SaturatingAdd(PlayerData::Spins(), 1));
-    if (IsActiveAndEnabled()) ApplyUi();
+    if (!IsActiveAndEnabled()) return;
+    ApplyUi();
+    ads->LoadRewardedVideoAd();  // ready for the next time the spins run out
 }
 
 // ---- operations ----

@@ -67,7 +67,7 @@ MenuFrame BuildTitleBar(engine::Engine& e, GameObject& canvas, const std::string
     constexpr float kHeight = 150;
     MakeButton(e, canvas, "BackButton", {{0, 1}, {kEdge + 75, kTitleRowY}, {150, kHeight}}, "<",
                kPlum, std::move(onBack));
-    MakeLabel(e, canvas, "Title", {{0.5f, 1}, {-40, kTitleRowY}, {520, kHeight}}, title, 72, kInk)
+    MakeLabel(e, canvas, "Title", {{0.5f, 1}, {-40, kTitleRowY}, {520, kHeight}}, title, 60, kInk)
         .bold = true;
     constexpr float kWidth = 320;
     GameObject& badge =

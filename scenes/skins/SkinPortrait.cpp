@@ -77,8 +77,9 @@ std::shared_ptr<const engine::ui::Picture> SkinPortrait(const game::SkinLook& lo
                 return InEllipse(x, y, at.x, at.y, halfW, mesh == "disc" ? halfW : halfH);
             });
     };
-    // Behind the figure (a cape, a halo) it shows around the body; in front, over it.
-    const bool behind = at.z < -0.1f;
+    // Seen from behind, as the camera follows the runner: what hangs on its back (negative z)
+    // covers the body, what it wears in front only peeks out around it.
+    const bool behind = at.z > 0.1f;
     if (behind) drawAccessory();
     // legs, body (a capsule), arms
     canvas.Fill(Darker(look.outfit), [](float x, float y) {

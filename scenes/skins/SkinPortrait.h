@@ -1,6 +1,6 @@
 #pragma once
-// A small front view of the runner in one skin's outfit, drawn from the same look table the runner
-// dresses from, so a card shows what the skin looks like in a level.
+// A small view of the runner from behind (as a level shows it) in one skin's outfit, drawn from the
+// same look table the runner dresses from, so a card shows what the skin looks like in a level.
 #include <memory>
 
 #include "engine/ui/Image.h"

@@ -42,14 +42,14 @@ void BuildCard(engine::Engine& e, GameObject& canvas, int index) {
     item.Price = offer.price;
     item.index = index;
 
-    auto& portrait = MakeRect(e, card, "Portrait", {{0, 1}, {100, -135}, {160, 230}})
+    auto& portrait = MakeRect(e, card, "Portrait", {{0, 1}, {100, -140}, {176, 253}})
                          .AddComponent<engine::ui::Image>();
     portrait.sprite = SkinPortrait(game::kSkinLooks[static_cast<std::size_t>(index)]);
     item.nameTxt = MakeLabel(e, card, "NameTxt", {{1, 1}, {-150, -60}, {290, 80}}, "", 56, kInk);
     item.weightTxt =
-        MakeLabel(e, card, "WeightTxt", {{1, 1}, {-150, -140}, {290, 60}}, "", 34, kInk);
+        MakeLabel(e, card, "WeightTxt", {{1, 1}, {-160, -140}, {300, 60}}, "", 31, kInk);
     item.bounceTxt =
-        MakeLabel(e, card, "BounceTxt", {{1, 1}, {-150, -200}, {290, 60}}, "", 34, kInk);
+        MakeLabel(e, card, "BounceTxt", {{1, 1}, {-160, -200}, {300, 60}}, "", 31, kInk);
     GameObject& owned = MakePanel(e, card, "OwnedImage", {{1, 1}, {-60, -250}, {110, 44}}, kGreen);
     MakeLabel(e, owned, "OwnedTxt", {{0.5f, 0.5f}, {}, {110, 44}}, "OWNED", 26);
     item.OwnedImage = owned;

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/screens/InsuficientSpinsUiPanel.h"
 #include "game/screens/SpinScene.h"
@@ -106,13 +107,17 @@ const std::vector<std::int32_t>& WheelPrizes() {
 void BuildSpinScene(engine::Engine& e) {
     GameObject& canvas = menu::MakeScreenCanvas(e, "SpinCanvas");
     auto& screen = canvas.AddComponent<SpinScene>();
-    const menu::MenuFrame frame = menu::BuildTitleBar(
-        e, canvas, "LUCKY WHEEL", ENGINE_BIND(&screen, SpinScene::OnBackButtonClick));
+    const menu::MenuFrame frame =
+        menu::BuildTitleBar(e, canvas, "WHEEL", ENGINE_BIND(&screen, SpinScene::OnBackButtonClick));
     screen.coinsParent = *frame.coinBadge;
     screen.spinsParent = BuildSpinCount(e, canvas);
     screen.spinWheel = BuildWheel(e, canvas);
     screen.spinButton = MakeButton(e, canvas, "SpinButton", {{0.5f, 1}, {0, -1560}, {560, 170}}, "",
                                    kPink, ENGINE_BIND(&screen, SpinScene::OnSpinButtonCLick));
+    // The first child shows the count (or the time to the next spin); this says what it does.
+    GameObject& button = screen.spinButton->Object();
+    button.Child(0).GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0, -25};
+    MakeLabel(e, button, "ButtonCaption", {{0.5f, 1}, {0, -40}, {520, 60}}, "SPIN", 44);
     screen.InsuficientPanel = BuildNoSpinsPanel(e, canvas, screen);
 }
 

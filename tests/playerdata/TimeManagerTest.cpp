@@ -127,8 +127,8 @@ TEST_F(TimeManagerTest, PeriodRestartsAtTheCheckAndRunsOutWithTheClock) {
     clock.Advance(1);
     EXPECT_TRUE(RunCheck("SpinTime", 5).canGiveReward);
     EXPECT_EQ(RunCheck("SpinTime", 5).text, "00:05:00");  // again in the same second
-    clock.Advance(-120);
-    EXPECT_EQ(RunCheck("SpinTime", 5).text, "00:07:00");
+    clock.Advance(-120);  // the start now lies ahead: one period from now, not seven minutes
+    EXPECT_EQ(RunCheck("SpinTime", 5).text, "00:05:00");
 }
 
 // Spans the 32-bit seconds count cannot hold: the count sticks at its limit, whichever the sign.
@@ -141,8 +141,7 @@ TEST_F(TimeManagerTest, SpansBeyondThirtyTwoBitsSaturateTheCount) {
     PlayerData::SetTime("SpinTime", CustomTime(2200, 1, 1, 0, 0, 0));
     got = RunCheck("SpinTime", 1);
     EXPECT_FALSE(got.canGiveReward);
-    EXPECT_EQ(got.text,
-              "64213.12:01:00");  // a whole period beyond 2200-01-01, from 2024-03-10 noon
+    EXPECT_EQ(got.text, "00:01:00");  // a start ahead of the clock: one period from now
 
     bool can = false;
     std::int32_t total = 2147483600;

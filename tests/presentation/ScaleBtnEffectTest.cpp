@@ -24,9 +24,9 @@ void ExpectScale(Vec3 got, Vec3 want) {
 TEST_F(ScaleBtnEffectTest, PulsesUpByATenthEveryHalfSecondAfterItsDelayAndRestoresOnDestroy) {
     button = &Object("Button");
     button->AddComponent<ScaleBtnEffect>();
-    Frames(1);  // the first frame starts the pulse
+    Frames(1);  // the first frame starts the pulse; its own frame counts no time
     ExpectScale(Scale(), {1, 1, 1});
-    Frames(11);  // 0.2 s: the delay has just run out
+    Frames(12);  // 0.2 s: the delay has just run out
     ExpectScale(Scale(), {1, 1, 1});
     Frames(30);  // the first pass, half a second
     ExpectScale(Scale(), {1.1f, 1.1f, 0});
