@@ -32,6 +32,9 @@ void DailyRewardScene::OnEnabled() {
         PlayerData::AvilableDailyReward(1);
         PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetCurrentTime());
     }
+    // A store that lost the cooldown's start would otherwise never offer a reward again.
+    if (!PlayerData::GetTime(GameConstants::DailyRewardTimeKey).IsStored())
+        PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetCurrentTime());
     addHapics();
 }
 

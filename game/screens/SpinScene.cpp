@@ -49,6 +49,9 @@ void SpinScene::OnEnabled() {
         PlayerData::Spins(GameConstants::totalSpins);
         PlayerData::SetTime(GameConstants::spinTimeKey, TimeManager::GetCurrentTime());
     }
+    // A store that lost the refill's start (but not the first-visit mark) would never refill.
+    if (!PlayerData::GetTime(GameConstants::spinTimeKey).IsStored())
+        PlayerData::SetTime(GameConstants::spinTimeKey, TimeManager::GetCurrentTime());
 }
 
 void SpinScene::OnFirstFrame() {

@@ -28,10 +28,11 @@ engine::ParticleSystem& BuildCelebration(engine::Engine& e, GameObject& parent) 
 // Shown when a claim is refused: a card whose first child carries the time left.
 GameObject& BuildWaitPanel(engine::Engine& e, GameObject& canvas) {
     GameObject& panel = MakeFill(e, &canvas, "InsuficientPanel");
-    GameObject& card = MakePanel(e, panel, "Card", {{0.5f, 0}, {0, 520}, {900, 300}}, kCard);
-    MakeLabel(e, card, "WaitText", {{0.5f, 1}, {0, -90}, {840, 120}}, "", 50, kInk);
-    MakeButton(e, card, "OkButton", {{0.5f, 0}, {0, 75}, {260, 110}}, "OK", kPlum,
+    GameObject& card = MakePanel(e, panel, "Card", {{0.5f, 0.5f}, {0, 80}, {880, 520}}, kCard);
+    MakeLabel(e, card, "WaitText", {{0.5f, 1}, {0, -170}, {800, 220}}, "", 58, kInk);
+    MakeButton(e, card, "OkButton", {{0.5f, 0}, {0, 120}, {320, 150}}, "OK", kPlum,
                SetActiveBinding(panel, false));
+    panel.AddComponent<engine::ui::Image>().color = kDim;
     panel.SetActive(false);
     return panel;
 }

@@ -50,8 +50,9 @@ void BuildCard(engine::Engine& e, GameObject& canvas, int index) {
         MakeLabel(e, card, "WeightTxt", {{1, 1}, {-160, -140}, {300, 60}}, "", 31, kInk);
     item.bounceTxt =
         MakeLabel(e, card, "BounceTxt", {{1, 1}, {-160, -200}, {300, 60}}, "", 31, kInk);
-    GameObject& owned = MakePanel(e, card, "OwnedImage", {{1, 1}, {-60, -250}, {110, 44}}, kGreen);
-    MakeLabel(e, owned, "OwnedTxt", {{0.5f, 0.5f}, {}, {110, 44}}, "OWNED", 26);
+    // A sticker on the portrait's corner, clear of the name and the button.
+    GameObject& owned = MakePanel(e, card, "OwnedImage", {{0, 1}, {72, -30}, {120, 44}}, kGreen);
+    MakeLabel(e, owned, "OwnedTxt", {{0.5f, 0.5f}, {}, {120, 44}}, "OWNED", 26);
     item.OwnedImage = owned;
 
     auto& button = MakeButton(e, card, "BuyButton", {{0.5f, 0}, {0, 70}, {460, 110}}, "",

@@ -88,7 +88,7 @@ InsuficientSpinsUiPanel& BuildNoSpinsPanel(engine::Engine& e, GameObject& canvas
     GameObject& card = MakePanel(e, root, "Card", {{0.5f, 0.5f}, {0, 80}, {880, 640}}, kCard);
     panel.text = MakeLabel(e, card, "Message", {{0.5f, 1}, {0, -210}, {780, 260}}, "", 58, kInk);
     panel.watchVideoButton =
-        MakeButton(e, card, "WatchVideoButton", {{0.5f, 0}, {0, 150}, {560, 160}}, "WATCH VIDEO",
+        MakeButton(e, card, "WatchVideoButton", {{0.5f, 0}, {0, 150}, {660, 160}}, "WATCH VIDEO",
                    kGold, ENGINE_BIND(&screen, SpinScene::WatchVideoButtonClick));
     panel.watchVideoButton->BindInScene(SetActiveBinding(root, false));
     panel.closeButton = MakeButton(e, card, "CloseButton", {{1, 1}, {-80, -80}, {120, 120}}, "X",

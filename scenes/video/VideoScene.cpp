@@ -51,7 +51,7 @@ void BuildVideoScene(engine::Engine& e) {
     screen.Fill = BuildBar(e, canvas);
 
     screen.RewardedVideoButton = MakeButton(
-        e, canvas, "RewardedVideoButton", {{0.5f, 1}, {0, -1300}, {640, 180}}, "WATCH VIDEO", kPink,
+        e, canvas, "RewardedVideoButton", {{0.5f, 1}, {0, -1300}, {760, 180}}, "WATCH VIDEO", kPink,
         ENGINE_BIND(&screen, RewadedScene::OnWatchVideoButtonClick));
     GameObject& notice =
         MakePanel(e, canvas, "AdNotLoaded", {{0.5f, 1}, {0, -1300}, {820, 180}}, kPlum);
