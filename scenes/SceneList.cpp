@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "scenes/daily/DailyScene.h"
 #include "scenes/demo/DemoScenes.h"
+#include "scenes/effects/EffectsGallery.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/skins/SkinScene.h"
 #include "scenes/spin/SpinSceneContent.h"
@@ -17,6 +18,7 @@ void RegisterAll(engine::SceneRegistry& registry) {
     daily::RegisterDailyScene(registry);
     spin::RegisterSpinScene(registry);
     video::RegisterVideoScene(registry);
+    effects::RegisterEffectsGallery(registry);
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/FrameStats.h"
+#include "platform/desktop/SystemUrlOpener.h"
 #include "platform/sqlite/DefaultDataDir.h"
 #include "scenes/SceneList.h"
 #endif
@@ -63,6 +64,8 @@ int RunPlay(const Options& options, const ScenarioScript& script, std::ostream& 
                 session.Engine().LoadScene(scenes::kFirstScene);
             });
         }));
+    // A player's click on a store link opens the browser; scripted windows only record it.
+    session.Context().platform.Urls().forward = platform::desktop::OpenInBrowser;
     session.Launch(script);
     platform::desktop::DesktopOptions w = WindowOptions(options);
     // A picture of a fixed frame count is the same picture on a fast and a slow machine.
