@@ -1,0 +1,81 @@
+#include "scenes/home/HomeScene.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/screens/HomeScreen.h"
+#include "scenes/widgets/Widgets.h"
+
+namespace scenes::home {
+namespace {
+
+using engine::GameObject;
+using namespace widgets;
+
+constexpr float kTopRowY = -250;  // below the banner strip
+constexpr engine::Vec2 kPlaySize{640, 220};
+constexpr float kRoundSize = 196;
+constexpr float kRoundSpacing = 206;
+
+void BuildHeader(engine::Engine& e, GameObject& screen, HomeScreen& home) {
+    constexpr float kBadgeWidth = 420;
+    home.coinText =
+        MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, kTopRowY}, {kBadgeWidth, 150}});
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -560}, {1040, 220}}, "TRESS RUN", 170, kPink);
+}
+
+// PLAY, the level it starts above it, and the load bar below it (shown once PLAY is pressed).
+void BuildPlay(engine::Engine& e, GameObject& screen, HomeScreen& home) {
+    home.levelText =
+        MakeLabel(e, screen, "LevelText", {{0.5f, 0.5f}, {0, 190}, {700, 110}}, "", 84, kInk);
+    auto& play = MakeButton(e, screen, "PlayButton", {{0.5f, 0.5f}, {0, 0}, kPlaySize}, "PLAY",
+                            kPink, ENGINE_BIND(&home, HomeScreen::PlayButton), 110);
+    GameObject& bar = MakePanel(e, screen, "LoadBar", {{0.5f, 0.5f}, {0, -170}, {kPlaySize.x, 44}},
+                                {1, 1, 1, 0.7f});
+    GameObject& fill = MakeFill(e, &bar, "Fill");
+    auto& image = fill.AddComponent<engine::ui::Image>();
+    image.color = kGold;
+    image.rounded = true;
+    image.fillAmount = 0;
+    home.fill = image;
+    bar.SetActive(false);
+    play.BindInScene(SetActiveBinding(bar, true));
+}
+
+struct RoundButton {
+    const char* name;
+    const char* label;
+    engine::Color color;
+    engine::Callback<> onClick;
+};
+
+void BuildRoundButtons(engine::Engine& e, GameObject& screen, HomeScreen& home) {
+    const RoundButton buttons[] = {
+        {kSkinsButton, "SKINS", kTeal, ENGINE_BIND(&home, HomeScreen::PlaySkinsButtonClick)},
+        {kSpinButton, "SPIN", kGold, ENGINE_BIND(&home, HomeScreen::PlaySpinButtonClick)},
+        {kDailyButton, "DAILY", kPink, ENGINE_BIND(&home, HomeScreen::OpenDailyReward)},
+        {kVideosButton, "VIDEOS", kTeal, ENGINE_BIND(&home, HomeScreen::OpenRewardedVideo)},
+        {kSettingsButton, "SETTINGS", kPlum, ENGINE_BIND(&home, HomeScreen::SettingsBtnClick)},
+    };
+    GameObject& row = MakeRect(e, screen, "RoundButtons",
+                               {{0.5f, 0.5f}, {0, -470}, {5 * kRoundSpacing, kRoundSize}});
+    float x = -2 * kRoundSpacing;
+    for (const RoundButton& b : buttons) {
+        MakeButton(e, row, b.name, {{0.5f, 0.5f}, {x, 0}, {kRoundSize, kRoundSize}}, b.label,
+                   b.color, b.onClick, 36);
+        x += kRoundSpacing;
+    }
+}
+
+}  // namespace
+
+void BuildHomeScene(engine::Engine& e) {
+    GameObject& screen = MakeScreen(e, "HomeCanvas");
+    auto& home = screen.AddComponent<HomeScreen>();
+    BuildHeader(e, screen, home);
+    BuildPlay(e, screen, home);
+    BuildRoundButtons(e, screen, home);
+}
+
+}  // namespace scenes::home
