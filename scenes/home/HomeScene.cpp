@@ -22,7 +22,7 @@ void BuildHeader(engine::Engine& e, GameObject& screen, HomeScreen& home) {
     constexpr float kBadgeWidth = 420;
     home.coinText =
         MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, kTopRowY}, {kBadgeWidth, 150}});
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -560}, {1040, 220}}, "TRESS RUN", 170, kPink);
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -560}, {1040, 220}}, "TRESS RUN", 140, kPink);
 }
 
 // PLAY, the level it starts above it, and the load bar below it (shown once PLAY is pressed).
@@ -63,19 +63,20 @@ void BuildRoundButtons(engine::Engine& e, GameObject& screen, HomeScreen& home) 
     float x = -2 * kRoundSpacing;
     for (const RoundButton& b : buttons) {
         MakeButton(e, row, b.name, {{0.5f, 0.5f}, {x, 0}, {kRoundSize, kRoundSize}}, b.label,
-                   b.color, b.onClick, 36);
+                   b.color, b.onClick, 30);
         x += kRoundSpacing;
     }
 }
 
 }  // namespace
 
-void BuildHomeScene(engine::Engine& e) {
+HomeScreen& BuildHomeScene(engine::Engine& e) {
     GameObject& screen = MakeScreen(e, "HomeCanvas");
     auto& home = screen.AddComponent<HomeScreen>();
     BuildHeader(e, screen, home);
     BuildPlay(e, screen, home);
     BuildRoundButtons(e, screen, home);
+    return home;
 }
 
 }  // namespace scenes::home

@@ -6,6 +6,7 @@
 namespace engine {
 class Engine;
 }
+class HomeScreen;
 
 namespace scenes::home {
 
@@ -16,6 +17,7 @@ inline constexpr const char* kDailyButton = "DailyButton";
 inline constexpr const char* kVideosButton = "VideosButton";
 inline constexpr const char* kSettingsButton = "SettingsButton";
 
-void BuildHomeScene(engine::Engine& e);
+// Returns the screen's component, for whoever adds to the scene.
+HomeScreen& BuildHomeScene(engine::Engine& e);
 
 }  // namespace scenes::home

@@ -15,7 +15,7 @@ void BuildSplashScene(engine::Engine& e) {
     BuildAdManager(e);
     engine::GameObject& screen = MakeScreen(e, "SplashCanvas");
     screen.AddComponent<Splash>();
-    MakeLabel(e, screen, "Title", {{0.5f, 0.5f}, {0, 260}, {1000, 240}}, "TRESS RUN", 190, kPink);
+    MakeLabel(e, screen, "Title", {{0.5f, 0.5f}, {0, 260}, {1060, 220}}, "TRESS RUN", 150, kPink);
     MakeLabel(e, screen, "Tagline", {{0.5f, 0.5f}, {0, 90}, {1000, 90}},
               "Grow it. Colour it. Spend it.", 56, kInk);
     MakeLabel(e, screen, "Hint", {{0.5f, 0}, {0, 330}, {1000, 70}}, "Loading", 48, kPlum);
