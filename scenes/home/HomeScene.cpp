@@ -1,5 +1,7 @@
 #include "scenes/home/HomeScene.h"
 
+#include <iterator>
+
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,8 +17,8 @@ using namespace widgets;
 
 constexpr float kTopRowY = -250;  // below the banner strip
 constexpr engine::Vec2 kPlaySize{640, 220};
-constexpr float kRoundSize = 196;
-constexpr float kRoundSpacing = 206;
+constexpr engine::Vec2 kMetaSize{300, 170};
+constexpr float kMetaGap = 24;
 
 void BuildHeader(engine::Engine& e, GameObject& screen, HomeScreen& home) {
     constexpr float kBadgeWidth = 420;
@@ -43,28 +45,30 @@ void BuildPlay(engine::Engine& e, GameObject& screen, HomeScreen& home) {
     play.BindInScene(SetActiveBinding(bar, true));
 }
 
-struct RoundButton {
+struct MetaButton {
     const char* name;
     const char* label;
     engine::Color color;
     engine::Callback<> onClick;
 };
 
-void BuildRoundButtons(engine::Engine& e, GameObject& screen, HomeScreen& home) {
-    const RoundButton buttons[] = {
+void BuildMetaButtons(engine::Engine& e, GameObject& screen, HomeScreen& home) {
+    const MetaButton buttons[] = {
         {kSkinsButton, "SKINS", kTeal, ENGINE_BIND(&home, HomeScreen::PlaySkinsButtonClick)},
         {kSpinButton, "SPIN", kGold, ENGINE_BIND(&home, HomeScreen::PlaySpinButtonClick)},
         {kDailyButton, "DAILY", kPink, ENGINE_BIND(&home, HomeScreen::OpenDailyReward)},
         {kVideosButton, "VIDEOS", kTeal, ENGINE_BIND(&home, HomeScreen::OpenRewardedVideo)},
         {kSettingsButton, "SETTINGS", kPlum, ENGINE_BIND(&home, HomeScreen::SettingsBtnClick)},
     };
-    GameObject& row = MakeRect(e, screen, "RoundButtons",
-                               {{0.5f, 0.5f}, {0, -470}, {5 * kRoundSpacing, kRoundSize}});
-    float x = -2 * kRoundSpacing;
-    for (const RoundButton& b : buttons) {
-        MakeButton(e, row, b.name, {{0.5f, 0.5f}, {x, 0}, {kRoundSize, kRoundSize}}, b.label,
-                   b.color, b.onClick, 30);
-        x += kRoundSpacing;
+    // Three above, two below: wide enough for "SETTINGS" in a label that reads at arm's length.
+    GameObject& rows = MakeRect(e, screen, "MetaButtons", {{0.5f, 0.5f}, {0, -520}, {980, 380}});
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const bool top = i < 3;
+        const float column = top ? static_cast<float>(i) - 1 : static_cast<float>(i - 3) - 0.5f;
+        const Place place{
+            {0.5f, 0.5f}, {column * (kMetaSize.x + kMetaGap), top ? 95.0f : -95.0f}, kMetaSize};
+        MakeButton(e, rows, buttons[i].name, place, buttons[i].label, buttons[i].color,
+                   buttons[i].onClick, 48);
     }
 }
 
@@ -75,7 +79,7 @@ HomeScreen& BuildHomeScene(engine::Engine& e) {
     auto& home = screen.AddComponent<HomeScreen>();
     BuildHeader(e, screen, home);
     BuildPlay(e, screen, home);
-    BuildRoundButtons(e, screen, home);
+    BuildMetaButtons(e, screen, home);
     return home;
 }
 

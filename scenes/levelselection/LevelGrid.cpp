@@ -15,9 +15,9 @@ void LevelGrid::OnFirstFrame() {
         if (!rect) continue;
         rect->anchorMin = rect->anchorMax = {0.5f, 1};
         rect->anchoredPosition = {left + cell * static_cast<float>(i % columns),
-                                  -cell * (static_cast<float>(i / columns) + 0.5f)};
+                                  -padding - cell * (static_cast<float>(i / columns) + 0.5f)};
     }
-    if (content) content->sizeDelta.y = cell * static_cast<float>(rows);
+    if (content) content->sizeDelta.y = cell * static_cast<float>(rows) + 2 * padding;
 }
 
 }  // namespace scenes::levelselection

@@ -12,7 +12,8 @@ namespace scenes::levelselection {
 class LevelGrid : public engine::Component {
   public:
     int columns = 4;
-    float cell = 220;                                // reference pixels per button, both ways
+    float cell = 220;    // reference pixels per button, both ways
+    float padding = 30;  // above the first row and below the last (room for the highlight)
     engine::Ref<engine::ui::RectTransform> content;  // grows with the rows
 
     void OnFirstFrame() override;

@@ -83,7 +83,7 @@ void BuildLevelSelectionScene(engine::Engine& e) {
     GameObject& screen = MakeScreen(e, "LevelSelectionCanvas");
     GameObject& pages = BuildGrid(e, screen);
     GameObject& effect =
-        MakePanel(e, screen, "btnEffect", {{0.5f, 1}, {0, -420}, {236, 236}}, {1, 1, 1, 0.45f});
+        MakePanel(e, screen, "btnEffect", {{0.5f, 0.5f}, {0, 600}, {236, 236}}, {1, 1, 1, 0.45f});
     // Made last, so that the grid is laid out before this fills it.
     GameObject& holder = e.CreateObject("LevelSelection", &screen);
     auto& levels = holder.AddComponent<LevelSelection::LevelSelection>();

@@ -16,12 +16,13 @@ namespace {
 using engine::GameObject;
 using namespace widgets;
 
-constexpr float kRowHeight = 170;
+constexpr float kRowHeight = 160;
 constexpr float kCardWidth = 960;
 constexpr engine::Color kOff{0.7f, 0.7f, 0.78f, 1};
 
+// Rows from the top of the card down, in the card's own units.
 float RowY(int row) {
-    return 520 - kRowHeight * static_cast<float>(row);
+    return 420 - kRowHeight * static_cast<float>(row);
 }
 
 void RowLabel(engine::Engine& e, GameObject& card, int row, const char* text) {
@@ -73,7 +74,7 @@ void BuildSettingsScene(engine::Engine& e) {
     auto& panel = screen.AddComponent<PlayerData_Settings>();
     MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -260}, {1000, 150}}, "SETTINGS", 110, kPink);
     GameObject& card =
-        MakePanel(e, screen, "Card", {{0.5f, 0.5f}, {0, 60}, {kCardWidth, 1160}}, kCard);
+        MakePanel(e, screen, "Card", {{0.5f, 0.5f}, {0, -30}, {kCardWidth, 1080}}, kCard);
 
     panel.ConsentToggle =
         Switch(e, card, 0, "CONSENT", ENGINE_BIND(&panel, PlayerData_Settings::onConsentCLick));
@@ -93,9 +94,9 @@ void BuildSettingsScene(engine::Engine& e) {
     panel.music = *music.slider;
     music.icon->sprite = panel.musicToggle[0];
 
-    MakeButton(e, card, "PrivacyPolicyButton", {{0.5f, 0.5f}, {0, RowY(5) - 20}, {600, 120}},
+    MakeButton(e, card, "PrivacyPolicyButton", {{0.5f, 0.5f}, {0, RowY(5) - 10}, {600, 120}},
                "PRIVACY POLICY", kPlum, OpenSceneBinding(scene_names::kPrivacyPolicy), 50);
-    MakeButton(e, screen, "CloseButton", {{0.5f, 0.5f}, {0, -640}, {560, 170}}, "CLOSE", kPink,
+    MakeButton(e, screen, "CloseButton", {{0.5f, 0.5f}, {0, -680}, {560, 160}}, "CLOSE", kPink,
                ENGINE_BIND(&panel, PlayerData_Settings::OnCloseButtonClick), 72);
 }
 
