@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "scenes/consent/ConsentScenes.h"
+#include "scenes/effects/EffectsGallery.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/levelselection/LevelSelectionScene.h"
@@ -19,6 +20,7 @@ void RegisterAll(engine::SceneRegistry& registry) {
     registry.Add(scene_names::kLevelSelection, levelselection::BuildLevelSelectionScene);
     registry.Add(scene_names::kSettings, settings::BuildSettingsScene);
     game::RegisterGameScene(registry);
+    effects::RegisterEffectsGallery(registry);
 }
 
 }  // namespace scenes
