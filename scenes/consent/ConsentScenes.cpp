@@ -19,7 +19,7 @@ constexpr engine::Vec2 kLinkButton{640, 140};
 
 // A screen with a title near the top and a card for the body text; returns the card.
 GameObject& TitledCard(engine::Engine& e, GameObject& screen, const char* title, float cardHeight) {
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -320}, {1000, 150}}, title, 110, kPink);
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -320}, {1000, 150}}, title, 96, kPink);
     return MakePanel(e, screen, "Card", {{0.5f, 0.5f}, {0, 220}, {940, cardHeight}}, kCard);
 }
 
@@ -67,12 +67,12 @@ void BuildTrackingScene(engine::Engine& e) {
 void BuildPrivacyPolicyScene(engine::Engine& e) {
     GameObject& screen = MakeScreen(e, "PrivacyPolicyCanvas");
     auto& policy = screen.AddComponent<PrivacyPolicy>();
-    constexpr float kCard = 760;
+    constexpr float kCard = 600;
     GameObject& card = TitledCard(e, screen, "PRIVACY POLICY", kCard);
     BodyText(e, card,
-             "Your progress, coins and settings are kept on this device. Ads come from two ad "
-             "networks; they are told whether you gave your consent, and you can give or withdraw "
-             "it in Settings at any time. The full terms open from the consent screen.",
+             "Your progress, coins and settings stay on this device. Ads come from two ad "
+             "networks, which are told whether you consented. You can change that in Settings "
+             "at any time.",
              kCard);
     MakeButton(e, screen, "AgreeButton", {{0.5f, 0.5f}, {0, -300}, kMainButton}, "AGREE", kPink,
                ENGINE_BIND(&policy, PrivacyPolicy::OnAgreeButtonClick), 72);
