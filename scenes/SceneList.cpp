@@ -2,12 +2,16 @@
 
 #include "engine/Scene.h"
 #include "scenes/consent/ConsentScenes.h"
+#include "scenes/daily/DailyScene.h"
 #include "scenes/effects/EffectsGallery.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/levelselection/LevelSelectionScene.h"
 #include "scenes/settings/SettingsScene.h"
+#include "scenes/skins/SkinScene.h"
+#include "scenes/spin/SpinSceneContent.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/video/VideoScene.h"
 
 namespace scenes {
 
@@ -20,6 +24,10 @@ void RegisterAll(engine::SceneRegistry& registry) {
     registry.Add(scene_names::kLevelSelection, levelselection::BuildLevelSelectionScene);
     registry.Add(scene_names::kSettings, settings::BuildSettingsScene);
     game::RegisterGameScene(registry);
+    skins::RegisterSkinScene(registry);
+    daily::RegisterDailyScene(registry);
+    spin::RegisterSpinScene(registry);
+    video::RegisterVideoScene(registry);
     effects::RegisterEffectsGallery(registry);
 }
 

@@ -4,6 +4,7 @@
 #include "game/screens/Splash.h"
 #include "scenes/AdManagerObject.h"
 #include "scenes/SoundManagerObject.h"
+#include "scenes/notifications/NotificationObjects.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace scenes::splash {
@@ -13,6 +14,7 @@ using namespace widgets;
 void BuildSplashScene(engine::Engine& e) {
     BuildSoundManager(e);
     BuildAdManager(e);
+    notifications::BuildNotificationObjects(e);
     engine::GameObject& screen = MakeScreen(e, "SplashCanvas");
     screen.AddComponent<Splash>();
     MakeLabel(e, screen, "Title", {{0.5f, 0.5f}, {0, 260}, {1060, 220}}, "TRESS RUN", 150, kPink);

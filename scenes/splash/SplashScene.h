@@ -1,6 +1,7 @@
 #pragma once
 // The app's first scene, "Splash": the objects that outlive every scene (the sound manager, the
-// ad coordinator with its companions) and the title the player sees for five seconds.
+// ad coordinator with its companions), the reminders' objects, and the title the player sees for
+// five seconds.
 namespace engine {
 class Engine;
 }
