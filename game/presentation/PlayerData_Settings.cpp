@@ -6,6 +6,7 @@
 #include "game/playerdata/Settings.h"
 #include "game/presentation/SoundManager.h"
 #include "game/screens/SceneNames.h"
+#include "game/services/Demo.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ void PlayerData_Settings::onVibrationCLick() {
 void PlayerData_Settings::onNotificationsCLick() {
     Click();
     Settings::isNotifications(!Settings::isNotifications());
+    // Off means no reminder comes any more, not only none after the next start.
+    if (!Settings::isNotifications()) Demo::CancelReminders();
     ApplyOnNotificationCLick();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/HomeScreen.h"
+#include "scenes/menu/AvailabilityBadge.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace scenes::home {
@@ -50,13 +51,15 @@ struct MetaButton {
     const char* label;
     engine::Color color;
     engine::Callback<> onClick;
+    const char* badgeKey = nullptr;  // the stored count its availability badge shows
 };
 
 void BuildMetaButtons(engine::Engine& e, GameObject& screen, HomeScreen& home) {
     const MetaButton buttons[] = {
         {kSkinsButton, "SKINS", kTeal, ENGINE_BIND(&home, HomeScreen::PlaySkinsButtonClick)},
-        {kSpinButton, "SPIN", kGold, ENGINE_BIND(&home, HomeScreen::PlaySpinButtonClick)},
-        {kDailyButton, "DAILY", kPink, ENGINE_BIND(&home, HomeScreen::OpenDailyReward)},
+        {kSpinButton, "SPIN", kGold, ENGINE_BIND(&home, HomeScreen::PlaySpinButtonClick), "spins"},
+        {kDailyButton, "DAILY", kPink, ENGINE_BIND(&home, HomeScreen::OpenDailyReward),
+         "AvilableDailyReward"},
         {kVideosButton, "VIDEOS", kTeal, ENGINE_BIND(&home, HomeScreen::OpenRewardedVideo)},
         {kSettingsButton, "SETTINGS", kPlum, ENGINE_BIND(&home, HomeScreen::SettingsBtnClick)},
     };
@@ -67,8 +70,10 @@ void BuildMetaButtons(engine::Engine& e, GameObject& screen, HomeScreen& home) {
         const float column = top ? static_cast<float>(i) - 1 : static_cast<float>(i - 3) - 0.5f;
         const Place place{
             {0.5f, 0.5f}, {column * (kMetaSize.x + kMetaGap), top ? 95.0f : -95.0f}, kMetaSize};
-        MakeButton(e, rows, buttons[i].name, place, buttons[i].label, buttons[i].color,
-                   buttons[i].onClick, 48);
+        auto& button = MakeButton(e, rows, buttons[i].name, place, buttons[i].label,
+                                  buttons[i].color, buttons[i].onClick, 48);
+        if (buttons[i].badgeKey)
+            menu::AddAvailabilityBadge(e, button.Object(), buttons[i].badgeKey);
     }
 }
 
