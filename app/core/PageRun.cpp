@@ -2,8 +2,11 @@
 
 #ifdef TR_HAS_WEB
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "app/core/AppSession.h"
+#include "app/core/Autopilot.h"
+#include "game/run/PlayerController.h"
 #include "platform/web/PageRunner.h"
 #include "platform/web/WebPreferenceStore.h"
 #endif
@@ -27,6 +30,14 @@ int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
             if (auto* store =
                     dynamic_cast<platform::web::WebPreferenceStore*>(&session->Engine().Prefs()))
                 store->Flush();
+        };
+        // Where a careful player would hold the finger, for a test that plays the level by touch.
+        page.describe = [](nlohmann::json& screen) {
+            engine::Engine& engine = session->Engine();
+            const auto aim =
+                AimOf(engine, engine.FindObjectOfType<PlayerController>(), AutopilotMode::Rich);
+            screen["aim"] = aim ? nlohmann::json(*aim) : nlohmann::json(nullptr);
+            screen["coins"] = engine.Prefs().GetInt("coins", 0);
         };
         platform::web::RunInPage(session->Engine(), std::move(page));
         return 0;

@@ -24,7 +24,12 @@ EM_JS(void, tr_resume_audio, (), {
 // clang-format on
 }  // namespace
 
-OpenAlAudio::OpenAlAudio() {
+OpenAlAudio::OpenAlAudio() = default;
+
+// Opened at the player's first gesture: a page may not start sound before it, and an audio
+// context made earlier only warns and waits.
+void OpenAlAudio::Open() {
+    opened_ = true;
     device_ = alcOpenDevice(nullptr);
     if (device_) context_ = alcCreateContext(device_, nullptr);
     if (!context_) {
@@ -48,6 +53,7 @@ OpenAlAudio::~OpenAlAudio() {
 }
 
 void OpenAlAudio::Resume() {
+    if (!opened_) Open();
     tr_resume_audio();
 }
 

@@ -3,7 +3,8 @@
 // as the desktop's SDL2_mixer backend does: each channel component has a voice of its own for its
 // current clip (music loops on it; a clip longer than its made sound repeats the sound), its
 // one-shots take voices from a shared pool and overlap, volumes follow the channel each frame.
-// The browser keeps sound suspended until the player touches the page: Resume() on each gesture.
+// The browser allows sound only once the player has touched the page: the device opens at the
+// first Resume(), which the page calls on every gesture; until then the game is silent.
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -46,6 +47,7 @@ class OpenAlAudio {
         bool seen = false;
     };
 
+    void Open();
     ALuint Buffer(const engine::AudioClip& clip, float& seconds);
     void SyncChannel(Channel& channel, engine::AudioSource& source);
     ALuint FreePoolVoice();
@@ -53,6 +55,7 @@ class OpenAlAudio {
 
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
+    bool opened_ = false;
     bool paused_ = false;
     std::map<std::string, std::pair<ALuint, float>> buffers_;  // clip name: buffer, seconds
     std::map<const engine::AudioSource*, Channel> channels_;

@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "platform/desktop/AdOverlay.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/QuadBatch.h"
@@ -83,6 +87,36 @@ class Page {
         Present(static_cast<float>(step));
         if (first_) tr_first_frame();
         first_ = false;
+    }
+
+    // What the screen shows, for tests that play the page by touch: the scene, the texts and
+    // the buttons that can be pressed, with their boxes in page (CSS) pixels from the top left.
+    [[nodiscard]] std::string Describe() {
+        nlohmann::json buttons = nlohmann::json::array();
+        nlohmann::json texts = nlohmann::json::array();
+        const double toCss = cssWidth_ / std::max(1, pixelWidth_);
+        for (const desktop::UiNode& node : desktop::BuildUiTree(engine_)) {
+            if (auto* text = node.object->GetComponent<engine::ui::Text>();
+                text && text->IsActiveAndEnabled() && !text->text.empty())
+                texts.push_back(text->text);
+            auto* button = node.object->GetComponent<engine::ui::Button>();
+            if (!button || !button->IsActiveAndEnabled() || !button->interactable) continue;
+            nlohmann::json labels = nlohmann::json::array();
+            for (auto* label : node.object->GetComponentsInChildren<engine::ui::Text>())
+                if (!label->text.empty()) labels.push_back(label->text);
+            const engine::Rect r = desktop::PixelBounds(node);
+            buttons.push_back({{"labels", labels},
+                               {"x", r.x * toCss},
+                               {"y", (pixelHeight_ - r.y - r.height) * toCss},
+                               {"width", r.width * toCss},
+                               {"height", r.height * toCss}});
+        }
+        nlohmann::json screen = {{"scene", engine_.ActiveSceneName()},
+                                 {"texts", texts},
+                                 {"buttons", buttons},
+                                 {"paused", hidden_ || lost_}};
+        if (options_.describe) options_.describe(screen);
+        return screen.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
 
   private:
@@ -285,11 +319,19 @@ class Page {
     double last_ = Now();
 };
 
+// The page lives until it is closed: the browser never runs the destructors.
+std::unique_ptr<Page> thePage;
+
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tr_page_screen() {
+    static std::string text;
+    text = thePage ? thePage->Describe() : "null";
+    return text.c_str();
+}
+
 void RunInPage(engine::Engine& engine, PageOptions options) {
-    // The page lives until it is closed: the browser never runs the destructors.
-    static std::unique_ptr<Page> page;
+    auto& page = thePage;
     page = std::make_unique<Page>(engine, std::move(options));
     // Never returns: main() stays on the stack, as the desktop's frame loop keeps it.
     emscripten_set_main_loop_arg([](void* p) { static_cast<Page*>(p)->Frame(); }, page.get(), 0,

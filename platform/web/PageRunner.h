@@ -6,6 +6,8 @@
 // minimised window does; a lost GL context is rebuilt when the browser gives it back.
 #include <functional>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 class Engine;
 }
@@ -15,6 +17,8 @@ namespace platform::web {
 struct PageOptions {
     // Called when the page is hidden (switched away from, closed, reloaded): save what must last.
     std::function<void()> onHidden;
+    // Adds the app's own entries to the page's screen description (Module.screen()).
+    std::function<void(nlohmann::json&)> describe;
 };
 
 // Runs the frames from the browser's animation frames and never returns (the page runs the game

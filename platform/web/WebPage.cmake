@@ -8,3 +8,27 @@ add_custom_command(TARGET tressrun POST_BUILD
 set_property(TARGET tressrun APPEND PROPERTY LINK_DEPENDS
              ${TR_WEB_DIR}/page/index.html ${TR_WEB_DIR}/page/sw.js.in
              ${TR_WEB_DIR}/page/manifest.webmanifest)
+
+# The tests run on this build: the driver's scenarios and a level dump at a few seeds, each
+# against the native build's result; and the page played in headless Chromium.
+find_program(TR_NODE node REQUIRED)
+set(TR_NATIVE_TRESSRUN ${CMAKE_SOURCE_DIR}/build/release/tressrun CACHE FILEPATH
+    "The native tressrun the wasm build's results are compared with")
+set(web_tests ${CMAKE_SOURCE_DIR}/tests/web)
+file(GLOB scenario_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.scenario)
+foreach(scenario ${scenario_files})
+  get_filename_component(stem ${scenario} NAME_WE)
+  add_test(NAME web.scenario.${stem}
+           COMMAND ${web_tests}/same-as-native.sh ${TR_NATIVE_TRESSRUN} $<TARGET_FILE:tressrun>
+                   --script ${scenario})
+endforeach()
+foreach(seed 1 7 42)
+  add_test(NAME web.level_dump.seed${seed}
+           COMMAND ${web_tests}/same-as-native.sh ${TR_NATIVE_TRESSRUN} $<TARGET_FILE:tressrun>
+                   --quiet --seed ${seed} --script ${web_tests}/level-dump.scenario)
+endforeach()
+add_test(NAME web.browser
+         COMMAND ${TR_NODE} ${web_tests}/browser-test.js ${TR_SITE_DIR}
+                 ${CMAKE_SOURCE_DIR}/docs/screenshots)
+# Chromium on SwiftShader wants the machine to itself; the other tests are short.
+set_tests_properties(web.browser PROPERTIES RUN_SERIAL TRUE TIMEOUT 400)

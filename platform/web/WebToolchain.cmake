@@ -48,7 +48,7 @@ function(tr_web_page)
   target_link_options(tressrun PRIVATE
     -sENVIRONMENT=web,worker,node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sFETCH=1
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lnodefs.js
-    -sEXPORTED_RUNTIME_METHODS=callMain
+    -sEXPORTED_RUNTIME_METHODS=callMain,UTF8ToString
     "SHELL:--pre-js ${TR_WEB_DIR}/page/pre.js"
     "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/config@/config"
     "SHELL:--embed-file ${TR_WEB_FONT}@/fonts/game.ttf")

@@ -1,0 +1,185 @@
+// The browser build played in Debian's headless Chromium by touch alone, on a fresh profile:
+// through the first screens into level 1, steered by touch drags to the result panel; the coins
+// it pays are still there after a reload; with the server stopped a reload still plays (the
+// service worker); the console shows no error. Screenshots go to docs/screenshots/web-*.png, and
+// the page's figures (first frame, frame times) are printed at the end.
+//
+//   node browser-test.js SITE_DIR SCREENSHOT_DIR
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { startServer } = require('./serve.js');
+
+const [siteDir, shotDir] = process.argv.slice(2);
+const WIDTH = 540;
+const HEIGHT = 960;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const problems = [];
+function fail(text) {
+  throw new Error(text);
+}
+
+async function screen(page) {
+  return page.evaluate(() => (window.Module && Module._tr_page_screen ? Module.screen() : null));
+}
+
+// Polls the page's screen until `test` holds; fails with `what` after `seconds`.
+async function waitFor(page, what, test, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < end) {
+    last = await screen(page);
+    if (last && test(last)) return last;
+    await sleep(100);
+  }
+  fail(`gave up waiting for ${what}; the screen: ${JSON.stringify(last)}`);
+}
+
+function buttonLabelled(s, pattern) {
+  return s.buttons.find((b) => b.labels.some((l) => pattern.test(l)));
+}
+
+async function tap(page, s, pattern) {
+  const b = buttonLabelled(s, pattern);
+  if (!b) fail(`no button labelled ${pattern} on ${s.scene}: ${JSON.stringify(s.buttons)}`);
+  await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+async function openGame(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, isMobile: true,
+                           hasTouch: true });
+  page.on('console', (m) => {
+    const text = m.text();
+    if (m.type() === 'error' || text.startsWith('error:')) problems.push(`console: ${text}`);
+  });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  await page.goto(url);
+  await page.waitForFunction(() => window.trFirstFrameMs !== undefined, { timeout: 60000 });
+  return page;
+}
+
+// From the first scene to the level: the splash, the consent screen on a first launch, the home
+// screen's play button. Returns the scenes passed.
+async function playIntoLevel(page) {
+  const passed = [];
+  for (let step = 0; step < 12; ++step) {
+    const s = await waitFor(page, 'a screen with a way on',
+                            (x) => x.scene === 'Game' || x.buttons.length > 0 || x.scene !== passed.at(-1), 20);
+    if (passed.at(-1) !== s.scene) passed.push(s.scene);
+    if (s.scene === 'Game') return passed;
+    if (s.scene === 'CCPAScene') await tap(page, s, /agree|accept/i);
+    else if (s.scene === 'HomeScreen') {
+      await page.screenshot({ path: path.join(shotDir, 'web-home.png') });
+      await tap(page, s, /play/i);
+    } else if (buttonLabelled(s, /play/i)) await tap(page, s, /play/i);
+    await waitFor(page, `leaving ${s.scene}`, (x) => x.scene !== s.scene, 30);
+  }
+  fail(`never reached the level; passed ${passed.join(' → ')}`);
+}
+
+// Level 1 by touch: a finger down on the track, then dragged to where a careful player would
+// hold it, until a result panel opens. Returns the frame times seen meanwhile.
+async function playLevel(page) {
+  await waitFor(page, 'the level HUD', (s) => s.scene === 'Game' && s.aim !== null, 30);
+  await page.evaluate(() => {
+    window.trFrames = [];
+    const tick = (t) => { window.trFrames.push(t); requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  });
+  let x = WIDTH / 2;
+  const y = HEIGHT * 0.7;
+  await page.touchscreen.touchStart(x, y);
+  let shotTaken = false;
+  const end = Date.now() + 150 * 1000;
+  while (Date.now() < end) {
+    const s = await screen(page);
+    if (s.texts.includes('Comlete') || s.texts.includes('TryAgian')) {
+      await page.touchscreen.touchEnd();
+      const frames = await page.evaluate(() => window.trFrames);
+      return { s, frames };
+    }
+    if (!shotTaken && s.texts.some((t) => /^\d+$/.test(t) && Number(t) > 0)) {
+      // Part way in, with some money made: the level as it plays.
+      await page.screenshot({ path: path.join(shotDir, 'web-level.png') });
+      shotTaken = true;
+    }
+    if (s.aim !== null) {
+      const target = Math.max(1, Math.min(WIDTH - 1, s.aim * WIDTH));
+      // A thumb slides; it does not jump.
+      x += Math.max(-40, Math.min(40, target - x));
+      await page.touchscreen.touchMove(x, y);
+    }
+    await sleep(30);
+  }
+  fail('no result panel within 150 s of play');
+}
+
+function percentile(sorted, p) {
+  return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+}
+
+async function main() {
+  fs.mkdirSync(shotDir, { recursive: true });
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tressrun-web-'));
+  const { server, port } = await startServer(siteDir);
+  const sockets = new Set();
+  server.on('connection', (c) => { sockets.add(c); c.on('close', () => sockets.delete(c)); });
+  const url = `http://127.0.0.1:${port}/`;
+  const browser = await puppeteer.launch({
+    executablePath: process.env.TR_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+           `--window-size=${WIDTH},${HEIGHT}`],
+  });
+  try {
+    let page = await openGame(browser, url);
+    const firstFrameMs = await page.evaluate(() => window.trFirstFrameMs);
+    const passed = await playIntoLevel(page);
+    console.log(`screens: ${passed.join(' → ')}`);
+    const { s: result, frames } = await playLevel(page);
+    await page.screenshot({ path: path.join(shotDir, 'web-result.png') });
+    if (!result.texts.includes('Comlete')) fail(`level 1 was lost: ${JSON.stringify(result.texts)}`);
+    const collect = await waitFor(page, 'the collect button', (s) => buttonLabelled(s, /collect/i), 10);
+    await tap(page, collect, /collect/i);
+    const paid = await waitFor(page, 'the reward paid', (s) => s.coins > 0, 10);
+    console.log(`coins after level 1: ${paid.coins}`);
+
+    // A reload keeps the coins (the store writes through to the page's storage).
+    await page.reload();
+    await page.waitForFunction(() => window.trFirstFrameMs !== undefined, { timeout: 60000 });
+    const reloaded = await waitFor(page, 'the store read back', (s) => s.coins !== undefined, 10);
+    if (reloaded.coins !== paid.coins) fail(`coins ${paid.coins} became ${reloaded.coins} after a reload`);
+
+    // The server gone, a reload still plays: the service worker serves this build.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await new Promise((r) => { server.close(r); for (const c of sockets) c.destroy(); });
+    await page.reload();
+    await page.waitForFunction(() => window.trFirstFrameMs !== undefined, { timeout: 60000 });
+    const offline = await waitFor(page, 'the game offline', (s) => s.coins === paid.coins, 20);
+    await waitFor(page, 'frames running offline', (s) => s.scene !== undefined, 5);
+    console.log(`offline reload: ${offline.scene}, coins ${offline.coins}`);
+
+    const steps = [];
+    for (let i = 1; i < frames.length; ++i) steps.push(frames[i] - frames[i - 1]);
+    steps.sort((a, b) => a - b);
+    console.log(`figures: first frame ${firstFrameMs.toFixed(0)} ms after navigation; ` +
+                `level frame time median ${percentile(steps, 0.5).toFixed(1)} ms, ` +
+                `p99 ${percentile(steps, 0.99).toFixed(1)} ms over ${steps.length} frames ` +
+                `(${WIDTH}x${HEIGHT}, SwiftShader)`);
+    if (problems.length) fail(`the console showed errors:\n  ${problems.join('\n  ')}`);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().then(() => console.log('browser test passed'), (e) => {
+  console.error(`browser test failed: ${e.message}`);
+  process.exit(1);
+});
