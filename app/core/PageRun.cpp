@@ -8,6 +8,7 @@
 #include "app/core/Autopilot.h"
 #include "game/run/PlayerController.h"
 #include "platform/web/PageRunner.h"
+#include "platform/web/PageServices.h"
 #include "platform/web/WebPreferenceStore.h"
 #endif
 
@@ -24,6 +25,7 @@ int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
     static std::unique_ptr<AppSession> session;
     try {
         session = std::make_unique<AppSession>(options, out);
+        platform::web::InstallPageServices(session->Engine());
         session->Launch(ScenarioScript::Parse(""));
         platform::web::PageOptions page;
         page.onHidden = [] {

@@ -80,11 +80,15 @@ class Page {
         }
         PumpEvents();
         const double now = Now();
+        const double started = now;
         // The first frame, and one after a long stall (a debugger, a busy phone), take one step.
         const double step = first_ ? 1.0 / 60 : std::min(now - last_, 0.25);
         last_ = now;
         engine_.Tick(step);
         Present(static_cast<float>(step));
+        // The main thread's time for the frame (the GPU's own work is not in it).
+        if (workMs_.size() == kKeptFrameTimes) workMs_.erase(workMs_.begin());
+        workMs_.push_back((Now() - started) * 1000);
         if (first_) tr_first_frame();
         first_ = false;
     }
@@ -114,7 +118,8 @@ class Page {
         nlohmann::json screen = {{"scene", engine_.ActiveSceneName()},
                                  {"texts", texts},
                                  {"buttons", buttons},
-                                 {"paused", hidden_ || lost_}};
+                                 {"paused", hidden_ || lost_},
+                                 {"frameWorkMs", workMs_}};
         if (options_.describe) options_.describe(screen);
         return screen.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
@@ -313,6 +318,8 @@ class Page {
     OpenAlAudio audio_;
     std::vector<SDL_Event> events_;
     std::optional<long> primary_;  // the finger that is the pointer
+    static constexpr std::size_t kKeptFrameTimes = 3600;
+    std::vector<double> workMs_;  // the latest frames' times, for the page's figures
     bool hidden_ = false;
     bool lost_ = false;
     bool first_ = true;

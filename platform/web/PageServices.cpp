@@ -1,0 +1,57 @@
+#include "platform/web/PageServices.h"
+
+#include <emscripten.h>
+
+#include <memory>
+
+#include "engine/Engine.h"
+
+namespace platform::web {
+namespace {
+
+// clang-format off
+// noopener: the opened page gets no handle back on the game's page.
+EM_JS(int, tr_open_tab, (const char* url), {
+    const w = window.open(UTF8ToString(url), '_blank', 'noopener');
+    return w === null ? 0 : 1;
+});
+EM_JS(void, tr_vibrate, (int ms), {
+    if (navigator.vibrate) navigator.vibrate(ms);
+});
+// clang-format on
+
+constexpr int kPulseMs = 40;
+
+class TabUrlOpener final : public engine::UrlOpener {
+  public:
+    explicit TabUrlOpener(std::unique_ptr<engine::UrlOpener> inner) : inner_(std::move(inner)) {}
+    void Open(const std::string& url) override {
+        if (inner_) inner_->Open(url);
+        // With noopener the browser reports no window even when the tab opened; nothing to log.
+        tr_open_tab(url.c_str());
+    }
+
+  private:
+    std::unique_ptr<engine::UrlOpener> inner_;
+};
+
+class PageVibrator final : public engine::Vibrator {
+  public:
+    explicit PageVibrator(std::unique_ptr<engine::Vibrator> inner) : inner_(std::move(inner)) {}
+    void Vibrate() override {
+        if (inner_) inner_->Vibrate();
+        tr_vibrate(kPulseMs);
+    }
+
+  private:
+    std::unique_ptr<engine::Vibrator> inner_;
+};
+
+}  // namespace
+
+void InstallPageServices(engine::Engine& engine) {
+    engine.device.urlOpener = std::make_unique<TabUrlOpener>(std::move(engine.device.urlOpener));
+    engine.device.vibrator = std::make_unique<PageVibrator>(std::move(engine.device.vibrator));
+}
+
+}  // namespace platform::web
