@@ -167,6 +167,19 @@ async function main() {
       workMs = (await screen(page)).frameWorkMs;
     }
 
+    // A lost GL context (a phone reclaiming the GPU) stops the drawing; given back, the game
+    // draws again from new GL objects.
+    await page.evaluate(() => {
+      window.trLoseContext = document.getElementById('canvas').getContext('webgl2')
+        .getExtension('WEBGL_lose_context');
+      window.trLoseContext.loseContext();
+    });
+    await waitFor(page, 'the pause of a lost context', (s) => s.paused, 10);
+    await page.evaluate(() => window.trLoseContext.restoreContext());
+    await waitFor(page, 'drawing again after the context came back', (s) => !s.paused, 10);
+    await sleep(500);
+    await page.screenshot({ path: path.join(shotDir, 'web-context-restored.png') });
+
     // A reload keeps the coins (the store writes through to the page's storage).
     await page.reload();
     await page.waitForFunction(() => window.trFirstFrameMs !== undefined, { timeout: 60000 });
