@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds and runs every test, in the release build and again under ASan + UBSan, then the browser
-# build: its driver scenarios under node against the native results, and the page in Chromium.
+# Builds and runs every test, in the release build and again under ASan + UBSan; the tests of
+# code that crosses threads run a third time under ThreadSanitizer; then the browser build: its
+# driver scenarios under node against the native results, and the page in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
 tr_ensure_packages web
 export NODE_PATH=/usr/share/nodejs  # Debian's acorn, for emscripten's optimiser
 
-for preset in release asan; do
+# tsan builds only the engine and the tests whose code crosses threads.
+for preset in release asan tsan; do
   echo "== $preset: build"
   tr_build "$preset"
   echo "== $preset: test"
