@@ -7,6 +7,7 @@
 #include "app/core/AppSession.h"
 #include "app/core/Autopilot.h"
 #include "game/run/PlayerController.h"
+#include "game/services/ConfigKeys.h"
 #include "platform/web/PageRunner.h"
 #include "platform/web/PageServices.h"
 #include "platform/web/WebPreferenceStore.h"
@@ -26,6 +27,11 @@ int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
     try {
         session = std::make_unique<AppSession>(options, out);
         platform::web::InstallPageServices(session->Engine());
+        // The connectivity probe asks the page's own server: a page may read no other site
+        // that does not allow it (CORS), so any other address would always read as offline.
+        engine::net::Configuration::Values values = session->Engine().device.config.All();
+        values[std::string(game_config::keys::kProbeUrl)] = platform::web::PageUrl("probe.txt");
+        session->Engine().device.config = engine::net::Configuration(std::move(values));
         session->Launch(ScenarioScript::Parse(""));
         platform::web::PageOptions page;
         page.onHidden = [] {

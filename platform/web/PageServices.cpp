@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -14,6 +15,13 @@ namespace {
 EM_JS(int, tr_open_tab, (const char* url), {
     const w = window.open(UTF8ToString(url), '_blank', 'noopener');
     return w === null ? 0 : 1;
+});
+EM_JS(char*, tr_page_url, (const char* relative), {
+    const text = new URL(UTF8ToString(relative), location.href).href;
+    const size = lengthBytesUTF8(text) + 1;
+    const ptr = _malloc(size);
+    stringToUTF8(text, ptr, size);
+    return ptr;
 });
 EM_JS(void, tr_vibrate, (int ms), {
     if (navigator.vibrate) navigator.vibrate(ms);
@@ -52,6 +60,16 @@ class PageVibrator final : public engine::Vibrator {
 void InstallPageServices(engine::Engine& engine) {
     engine.device.urlOpener = std::make_unique<TabUrlOpener>(std::move(engine.device.urlOpener));
     engine.device.vibrator = std::make_unique<PageVibrator>(std::move(engine.device.vibrator));
+}
+
+}  // namespace platform::web
+
+namespace platform::web {
+
+std::string PageUrl(const std::string& relative) {
+    const std::unique_ptr<char, decltype(&std::free)> url(tr_page_url(relative.c_str()),
+                                                          &std::free);
+    return url.get();
 }
 
 }  // namespace platform::web

@@ -18,12 +18,13 @@ const HEIGHT = 960;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const problems = [];
+let offline = false;  // the server has been stopped
 function fail(text) {
   throw new Error(text);
 }
 
 async function screen(page) {
-  return page.evaluate(() => (window.Module && Module._tr_page_screen ? Module.screen() : null));
+  return page.evaluate(() => (window.trFirstFrameMs !== undefined ? Module.screen() : null));
 }
 
 // Polls the page's screen until `test` holds; fails with `what` after `seconds`.
@@ -35,7 +36,8 @@ async function waitFor(page, what, test, seconds = 30) {
     if (last && test(last)) return last;
     await sleep(100);
   }
-  fail(`gave up waiting for ${what}; the screen: ${JSON.stringify(last)}`);
+  const shown = last && { ...last, frameWorkMs: `${last.frameWorkMs.length} frames` };
+  fail(`gave up waiting for ${what}; the screen: ${JSON.stringify(shown)}`);
 }
 
 function buttonLabelled(s, pattern) {
@@ -54,6 +56,9 @@ async function openGame(browser, url) {
                            hasTouch: true });
   page.on('console', (m) => {
     const text = m.text();
+    // Offline, the browser itself reports the connectivity probe's failed request; that is the
+    // probe doing its job, not an error of the game.
+    if (offline && text.startsWith('Failed to load resource: net::ERR_CONNECTION_REFUSED')) return;
     if (m.type() === 'error' || text.startsWith('error:')) problems.push(`console: ${text}`);
   });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -88,7 +93,14 @@ async function playIntoLevel(page) {
 // Level 1 by touch: a finger down on the track, then dragged to where a careful player would
 // hold it, until a result panel opens. Returns the frame times seen meanwhile.
 async function playLevel(page) {
-  await waitFor(page, 'the level HUD', (s) => s.scene === 'Game' && s.aim !== null, 30);
+  const hud = await waitFor(page, 'the level HUD', (s) => s.scene === 'Game' && s.aim !== null, 30);
+  // The start panel may offer a video for a bonus start: a player in a hurry says no.
+  const offer = buttonLabelled(hud, /no thanks/i) ? hud
+    : await waitFor(page, 'the start panel', (s) => buttonLabelled(s, /no thanks/i), 3).catch(() => null);
+  if (offer) {
+    await tap(page, offer, /no thanks/i);
+    await waitFor(page, 'the start panel closing', (s) => !buttonLabelled(s, /no thanks/i), 10);
+  }
   await page.evaluate(() => {
     window.trFrames = [];
     const tick = (t) => { window.trFrames.push(t); requestAnimationFrame(tick); };
@@ -98,6 +110,7 @@ async function playLevel(page) {
   const y = HEIGHT * 0.7;
   await page.touchscreen.touchStart(x, y);
   let shotTaken = false;
+  const started = Date.now();
   const end = Date.now() + 150 * 1000;
   while (Date.now() < end) {
     const s = await screen(page);
@@ -106,8 +119,8 @@ async function playLevel(page) {
       const frames = await page.evaluate(() => window.trFrames);
       return { s, frames };
     }
-    if (!shotTaken && s.texts.some((t) => /^\d+$/.test(t) && Number(t) > 0)) {
-      // Part way in, with some money made: the level as it plays.
+    if (!shotTaken && Date.now() > started + 8000) {
+      // Part way in: the level as it plays.
       await page.screenshot({ path: path.join(shotDir, 'web-level.png') });
       shotTaken = true;
     }
@@ -155,8 +168,10 @@ async function main() {
       await page.screenshot({ path: path.join(shotDir, 'web-result.png') });
       if (!played.s.texts.includes('Comlete'))
         fail(`level 1 was lost: ${JSON.stringify(played.s.texts)}`);
-      const collect = await waitFor(page, 'the collect button', (s) => buttonLabelled(s, /collect/i), 10);
-      await tap(page, collect, /collect/i);
+        // The reward is taken as it is (the panel's "x2 VIDEO" would double it).
+      const take = /^(collect|no thanks)$/i;
+      const collect = await waitFor(page, 'the collect button', (s) => buttonLabelled(s, take), 10);
+      await tap(page, collect, take);
       paid = await waitFor(page, 'the reward paid', (s) => s.coins > 0, 10);
       console.log(`coins after level 1: ${paid.coins}`);
     } else {
@@ -189,11 +204,13 @@ async function main() {
     // The server gone, a reload still plays: the service worker serves this build.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await new Promise((r) => { server.close(r); for (const c of sockets) c.destroy(); });
+    offline = true;
     await page.reload();
     await page.waitForFunction(() => window.trFirstFrameMs !== undefined, { timeout: 60000 });
-    const offline = await waitFor(page, 'the game offline', (s) => s.coins === paid.coins, 20);
-    await waitFor(page, 'frames running offline', (s) => s.scene !== undefined, 5);
-    console.log(`offline reload: ${offline.scene}, coins ${offline.coins}`);
+    const first = await waitFor(page, 'the game offline', (s) => s.coins === paid.coins, 20);
+    // Still playing: the splash moves on to the next screen by itself.
+    const later = await waitFor(page, 'the game going on offline', (s) => s.scene !== first.scene, 30);
+    console.log(`offline reload: ${first.scene} → ${later.scene}, coins ${later.coins}`);
 
     const steps = [];
     if (frames.length < 2) frames = await page.evaluate(() => new Promise((resolve) => {
