@@ -18,9 +18,11 @@ set(web_tests ${CMAKE_SOURCE_DIR}/tests/web)
 file(GLOB scenario_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.scenario)
 foreach(scenario ${scenario_files})
   get_filename_component(stem ${scenario} NAME_WE)
+  # --quiet: the log's lines follow when a file read finishes on the desktop's transfer thread,
+  # which a busy machine moves by a frame or two; what the scripts check and dump does not move.
   add_test(NAME web.scenario.${stem}
            COMMAND ${web_tests}/same-as-native.sh ${TR_NATIVE_TRESSRUN} $<TARGET_FILE:tressrun>
-                   --script ${scenario})
+                   --quiet --script ${scenario})
 endforeach()
 foreach(seed 1 7 42)
   add_test(NAME web.level_dump.seed${seed}
