@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/desktop/SystemUrlOpener.h"
 
 namespace platform::web {
 namespace {
@@ -35,6 +37,12 @@ class TabUrlOpener final : public engine::UrlOpener {
     explicit TabUrlOpener(std::unique_ptr<engine::UrlOpener> inner) : inner_(std::move(inner)) {}
     void Open(const std::string& url) override {
         if (inner_) inner_->Open(url);
+        // As on the desktop, only web links: a javascript: or data: address would run in a tab
+        // the game opened.
+        if (!desktop::IsOpenableUrl(url)) {
+            engine::Log::Warning("Not opening " + url + ": only http and https links are opened");
+            return;
+        }
         // With noopener the browser reports no window even when the tab opened; nothing to log.
         tr_open_tab(url.c_str());
     }
