@@ -33,7 +33,7 @@ function(tr_web_backends)
   file(GLOB web_sources CONFIGURE_DEPENDS ${TR_WEB_DIR}/*.cpp)
   file(GLOB desktop_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/desktop/*.cpp)
   list(FILTER desktop_sources EXCLUDE REGEX
-       "/(AudioBackend|DesktopRunner|SdlWindow|TtfRasterizer)\\.cpp$")
+       "/(AudioBackend|DesktopRunner|DesktopNotifications|SdlWindow|TtfRasterizer)\\.cpp$")
   add_library(tr_web STATIC ${web_sources} ${desktop_sources}
               ${CMAKE_SOURCE_DIR}/platform/curl/UrlPolicy.cpp
               ${CMAKE_SOURCE_DIR}/platform/curl/FileUrl.cpp
@@ -41,6 +41,15 @@ function(tr_web_backends)
   target_include_directories(tr_web PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tr_web PUBLIC tr_engine tr_simads)
   target_compile_definitions(tr_web PRIVATE TR_WEB_FONT_FILE="/fonts/game.ttf")
+endfunction()
+
+# The desktop's notification service; its schedule is kept by PageScheduleFile (in tr_web).
+function(tr_web_notifications)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/notifications/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/ScheduleFile\\.cpp$")
+  add_library(tr_notifications STATIC ${sources})
+  target_include_directories(tr_notifications PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(tr_notifications PUBLIC tr_engine tr_web)
 endfunction()
 
 function(tr_web_page)
