@@ -40,4 +40,4 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/release/tressrun "$@"
 fi
 echo "No display found: playing the headless demo."
-exec ./build/release/tressrun --headless --script scenes/demo.scenario "$@"
+exec ./build/release/tressrun --headless --script scenes/first-session.scenario "$@"

@@ -57,4 +57,24 @@ Rect ResolveRect(GameObject& object, const Screen& screen) {
     return rect ? ChildRect(parentRect, *rect) : parentRect;
 }
 
+void SetParentKeepingPlace(GameObject& object, GameObject& parent, const Screen& screen) {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) {
+        object.SetParent(&parent);
+        return;
+    }
+    const Rect before = ResolveRect(object, screen);
+    object.SetParent(&parent);
+    const Rect into = ResolveRect(parent, screen);
+    const Vec2 pivot{before.x + before.width * rect->pivot.x,
+                     before.y + before.height * rect->pivot.y};
+    const auto reference = [&](float min, float max, float pivotShare, float origin, float span) {
+        return origin + span * (min + (max - min) * pivotShare);
+    };
+    rect->anchoredPosition = {pivot.x - reference(rect->anchorMin.x, rect->anchorMax.x,
+                                                  rect->pivot.x, into.x, into.width),
+                              pivot.y - reference(rect->anchorMin.y, rect->anchorMax.y,
+                                                  rect->pivot.y, into.y, into.height)};
+}
+
 }  // namespace engine::ui

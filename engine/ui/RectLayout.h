@@ -33,6 +33,9 @@ class RectTransform;
 // without a rectangle pass their parent's rectangle on. Outside any canvas: the screen in pixels.
 [[nodiscard]] Rect ResolveRect(GameObject& object, const Screen& screen);
 
+// Moves `object` under `parent` and sets its anchored position so that its rectangle stays where
+// it was on the screen (anchors, pivot and size delta are kept).
+void SetParentKeepingPlace(GameObject& object, GameObject& parent, const Screen& screen);
 // True when `point` lies inside `r` (edges included).
 [[nodiscard]] constexpr bool Contains(const Rect& r, Vec2 point) {
     return point.x >= r.x && point.x <= r.x + r.width && point.y >= r.y &&

@@ -5,10 +5,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "game/services/ConfigKeys.h"
 #include "game/ads/AdFileDownloader.h"
 #include "game/ads/PrimaryAdsCaller.h"
 #include "game/ads/backupAds.h"
+#include "game/services/ConfigKeys.h"
 
 using CoustomAdsScriptsByKX::AdFileDownloader;
 using CoustomAdsScriptsByKX::backupAds;
@@ -32,8 +32,10 @@ engine::Routine AdManager::checkInternetConnection() {
     while (true) {
         engine::Engine& e = GetEngine();
         const std::string& address = e.device.config.Get(game_config::keys::kProbeUrl);
+        // Asked as a document, not as configuration: only an http(s) page that comes back over
+        // the network says the device is online, and a local file never does.
         const net::WebRequestHandle probe =
-            e.device.Web().GetText(address, net::UrlOrigin::Configuration);
+            e.device.Web().GetText(address, net::UrlOrigin::Document);
         co_await engine::WaitFor(probe);
         // An error status counts as an error: the page did not come back.
         isInternetWorking = !probe->Failed();

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/TrimmedText.h"
+#include "game/playerdata/Settings.h"
 
 using engine::BoolText;
 using engine::Log;
@@ -20,12 +21,20 @@ void PrimaryAdsCaller::OnFirstFrame() {
     RVPId = TrimmedText(coordinator.RewardedPlacement);
 
     engine::ads::PrimaryAdNetwork& network = Network();
-    network.SetPrivacyConsent(engine::ads::PrivacyConsent::Accepted);
+    ReportPrivacyConsent();
     [[maybe_unused]] const auto consent = network.GetPrivacyConsent();
     network.SetHardwareIdOptOut(false);
     network.Initialize(appID);
     Log::Info(std::string("Is sound enabled:") + BoolText(network.IsSoundEnabled()));
     initializeEventHandlers();
+}
+
+// The network hears the player's own answer: before the consent screen has been met, nothing is
+// stored and that counts as no consent.
+void PrimaryAdsCaller::ReportPrivacyConsent() {
+    using engine::ads::PrivacyConsent;
+    Network().SetPrivacyConsent(Settings::isCCPA_GDPR() ? PrivacyConsent::Accepted
+                                                        : PrivacyConsent::Denied);
 }
 
 // The network outlives this adapter; its event lists must not keep calling into it.

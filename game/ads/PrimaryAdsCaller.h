@@ -26,6 +26,10 @@ class PrimaryAdsCaller : public engine::Component {
     void OnFirstFrame() override;
     void OnDestroyed() override;
 
+    // Tells the network the stored consent answer; the consent screen and the settings panel
+    // call it again when the player agrees or withdraws.
+    void ReportPrivacyConsent();
+
     // full-screen placements
     [[nodiscard]] bool isAdvertAvailable(const std::string& placementID) const;
     [[nodiscard]] bool IsInterstitialReady() const;

@@ -13,12 +13,11 @@
 #include "game/presentation/SoundManager.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/GameManager.h"
+#include "game/run/LevelNumber.h"
 
 namespace {
 
 constexpr double kAdsDelay = 1.0;  // the level's ads wait until the scene has settled
-// Read with different defaults here and in the win logic, which level selection relies on.
-constexpr std::int32_t kShownLevelDefault = 1;
 
 }  // namespace
 
@@ -44,7 +43,7 @@ engine::Routine CanvasController::HudStart() {
     GameManager::isControllerOn = true;
     GameManager::isGameOver = false;
     gameComplete = CompletePanel ? CompletePanel->GetComponent<GameCompleteUIPanel>() : nullptr;
-    const std::int32_t level = PlayerData::GetInt("SelectedLevel", kShownLevelDefault);
+    const std::int32_t level = PlayerData::GetInt("SelectedLevel", LevelNumber::kSelectedDefault);
     LevelText->text = std::to_string(SaturatingAdd(level, 1));
     AdManager::Instance()->CBC->CloseBanner();
     co_await engine::WaitSeconds{kAdsDelay};
@@ -72,7 +71,8 @@ void CanvasController::ReplayButton() {
 
 void CanvasController::NextButton() {
     Navigate(&Haptics::SuccessButton, "Game", [] {
-        const std::int32_t level = PlayerData::GetInt("SelectedLevel", kShownLevelDefault);
+        const std::int32_t level =
+            PlayerData::GetInt("SelectedLevel", LevelNumber::kSelectedDefault);
         PlayerData::SetInt("SelectedLevel", SaturatingAdd(level, 1));
     });
 }

@@ -6,7 +6,7 @@
 #include "game/playerdata/PlayerData.h"
 
 std::int32_t LevelNumber::Current() {
-    return FromStored(PlayerData::GetInt("SelectedLevel", 0));
+    return FromStored(PlayerData::GetInt("SelectedLevel", kSelectedDefault));
 }
 
 std::int32_t LevelNumber::FromStored(std::int32_t stored) {

@@ -10,6 +10,10 @@ class LevelNumber {
     LevelNumber() = delete;
 
     static constexpr std::int32_t kLastTunedLevel = 16;
+    // What "SelectedLevel" reads as before anything is stored: the first level. Every reader
+    // uses this one default, so the level shown, the level built and the level whose stars and
+    // progress are stored are always the same one.
+    static constexpr std::int32_t kSelectedDefault = 0;
 
     // The number for this run, read from the store.
     [[nodiscard]] static std::int32_t Current();

@@ -7,13 +7,12 @@
 #include "game/run/CanvasController.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/GameManager.h"
+#include "game/run/LevelNumber.h"
 #include "game/services/Analytics.h"
 
 namespace {
 
 constexpr float kRewardShare = 0.2f;
-// The win logic reads the level with default 0, unlike the HUD; level selection relies on it.
-constexpr std::int32_t kPlayedLevelDefault = 0;
 constexpr std::int32_t kCompletedDefault = 0;
 
 }  // namespace
@@ -33,12 +32,12 @@ void ScoreUpdate::CompleteWin() {
     cc->LevelPanelscoreText->text = "Score : " + FormatAmount(score);
     cc->gameCompleteUIPanel()->SetReward(RewardFor(score));
     Invoke(kLevelCompleteDelay, [this] { LevelComplete(); });
-    const std::int32_t level = PlayerData::GetInt("SelectedLevel", kPlayedLevelDefault);
+    const std::int32_t level = PlayerData::GetInt("SelectedLevel", LevelNumber::kSelectedDefault);
     PlayerData::SetInt(StarsKey(level), StarsFor(GameManager::welthStatus));
 }
 
 void ScoreUpdate::LevelComplete() {
-    const std::int32_t played = PlayerData::GetInt("SelectedLevel", kPlayedLevelDefault);
+    const std::int32_t played = PlayerData::GetInt("SelectedLevel", LevelNumber::kSelectedDefault);
     const std::int32_t completed = PlayerData::GetInt("Level", kCompletedDefault);
     // Replaying an earlier level leaves the progress where it is.
     if (played >= completed) PlayerData::SetInt("Level", SaturatingAdd(completed, 1));

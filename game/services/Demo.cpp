@@ -32,6 +32,10 @@ std::optional<std::int32_t> Demo::GiftOf(std::string_view data) {
     return value;
 }
 
+void Demo::CancelReminders() {
+    for (const Reminder& r : kReminders) NotificationReciveChecking::RemoveNotification(r.id);
+}
+
 void Demo::OnEnabled() {
     NotificationReciveChecking::RegisterNotificationRecive(
         ENGINE_BIND(this, Demo::NotificationRecive));

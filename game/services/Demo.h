@@ -34,6 +34,9 @@ class Demo : public engine::Component {
     // found at run time
     engine::Ref<NotificationSchedule> notificationSchedule;
 
+    // Cancels the five reminders (the notification switch going off).
+    static void CancelReminders();
+
     // The gift a reminder's data carries: "GiveCoin_" and a whole number; nothing otherwise.
     [[nodiscard]] static std::optional<std::int32_t> GiftOf(std::string_view data);
 

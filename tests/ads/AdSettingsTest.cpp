@@ -26,7 +26,11 @@ class AdSettings : public AdsFixture {
 
 TEST_F(AdSettings, TheFirstFrameStartsOneFetchOfTheConfiguredDocument) {
     EXPECT_EQ(Fetches(), 1);
-    EXPECT_EQ(web->Requests().front().origin, engine::net::UrlOrigin::Configuration);
+    const auto& made = web->Requests();
+    const auto fetch =
+        std::find_if(made.begin(), made.end(), [](const auto& r) { return r.url == kSettingsUrl; });
+    ASSERT_NE(fetch, made.end());
+    EXPECT_EQ(fetch->origin, engine::net::UrlOrigin::Configuration);
 }
 
 TEST_F(AdSettings, AGoodDocumentSetsTheFrequencyAndTheNetworkOrder) {

@@ -24,7 +24,7 @@ TEST_F(PrimaryAdapter, StartsTheNetworkWithTheCoordinatorsTrimmedIds) {
     EXPECT_EQ(cbc->RVPId, kRewarded);
     EXPECT_EQ(cbc->BannerPId, kBanner);
     const auto& calls = primary->Recorded();
-    EXPECT_EQ(calls.consents, std::vector{engine::ads::PrivacyConsent::Accepted});
+    EXPECT_EQ(calls.consents, std::vector{engine::ads::PrivacyConsent::Denied});  // none given
     EXPECT_EQ(calls.hardwareIdOptOuts, std::vector{false});
     EXPECT_EQ(calls.initialized, std::vector<std::string>{"app-1234"});
     EXPECT_TRUE(Logged("Is sound enabled:False"));
@@ -32,6 +32,23 @@ TEST_F(PrimaryAdapter, StartsTheNetworkWithTheCoordinatorsTrimmedIds) {
     // Nothing is loaded at start.
     EXPECT_TRUE(calls.loads.empty());
     EXPECT_TRUE(calls.bannerLoads.empty());
+}
+
+// The network is told what the player answered, not a blanket yes; only a stored 1 is a yes.
+TEST_F(AdsFixture, PrimaryAdapterReportsTheStoredConsentAnswer) {
+    using engine::ads::PrivacyConsent;
+    engine.Prefs().SetInt("CCPA", 1);  // agreed on an earlier launch
+    Launch();
+    Frames(1);
+    EXPECT_EQ(primary->Recorded().consents, std::vector{PrivacyConsent::Accepted});
+    PrimaryAdsCaller& cbc = *manager->CBC;
+    for (const auto& [stored, told] :
+         {std::pair{0, PrivacyConsent::Denied}, std::pair{2, PrivacyConsent::Denied},
+          std::pair{1, PrivacyConsent::Accepted}}) {
+        engine.Prefs().SetInt("CCPA", stored);
+        cbc.ReportPrivacyConsent();
+        EXPECT_EQ(primary->Recorded().consents.back(), told) << stored;
+    }
 }
 
 TEST_F(PrimaryAdapter, EveryEventIsLoggedWithItsText) {

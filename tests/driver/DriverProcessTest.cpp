@@ -14,12 +14,12 @@ bool Contains(const std::string& text, const std::string& part) {
 
 TEST(DriverProcess, ScriptThatHoldsExitsZero) {
     ScriptProcess p;
-    const auto r = p.Run("expect scene Boot\nuntil-scene DemoMenu\nexpect shown \"Play\"\n");
+    const auto r =
+        p.Run("expect scene Splash\nuntil-scene HomeScreen\nexpect shown \"TRESS RUN\"\n");
     EXPECT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_EQ(driver_test::WithoutServiceLogs(r.out),
-              "log: Services ready, launch 1\n"
-              "ok: 1 expect scene Boot\n"
-              "ok: 3 expect shown \"Play\"\n");
+    EXPECT_EQ(driver_test::WithoutLogs(r.out),
+              "ok: 1 expect scene Splash\n"
+              "ok: 3 expect shown \"TRESS RUN\"\n");
 }
 
 TEST(DriverProcess, FailedExpectationExitsOneAndTheRunGoesOn) {
@@ -27,23 +27,23 @@ TEST(DriverProcess, FailedExpectationExitsOneAndTheRunGoesOn) {
     const auto r = p.Run(
         "expect scene Nowhere   # wrong on purpose\n"
         "tap NoSuchOperation\n"
-        "until-scene DemoLevel 0.5\n"
-        "expect pref DemoLaunches 7\n"
-        "expect scene Boot\n",
+        "until-scene Game 0.5\n"
+        "expect pref Coins 7\n"
+        "expect scene Splash\n",
         {"--quiet"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out,
-              "FAIL: 1 expect scene Nowhere -- got scene \"Boot\"\n"
+              "FAIL: 1 expect scene Nowhere -- got scene \"Splash\"\n"
               "FAIL: 2 tap NoSuchOperation -- got no active, interactable button calls "
               "NoSuchOperation\n"
-              "FAIL: 3 until-scene DemoLevel 0.5 -- got scene \"Boot\" after 0.5 s\n"
-              "FAIL: 4 expect pref DemoLaunches 7 -- got int 1\n"
-              "ok: 5 expect scene Boot\n");
+              "FAIL: 3 until-scene Game 0.5 -- got scene \"Splash\" after 0.5 s\n"
+              "FAIL: 4 expect pref Coins 7 -- got absent\n"
+              "ok: 5 expect scene Splash\n");
 }
 
 TEST(DriverProcess, UnreadableScriptExitsTwoBeforeAnythingRuns) {
     ScriptProcess p;
-    const auto bad = p.Run("expect scene Boot\nframes 2\nautopilot-sideways rich\n");
+    const auto bad = p.Run("expect scene Splash\nframes 2\nautopilot-sideways rich\n");
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.out, "");
     EXPECT_TRUE(Contains(bad.err, "test.scenario:3: unknown verb \"autopilot-sideways\""))
@@ -105,16 +105,15 @@ TEST(DriverProcess, DataDirKeepsTheStoreAcrossLaunches) {
     ScriptProcess p;
     const std::string dir = (p.Dir() / "device").string();
     const auto first = p.Run(
-        "expect pref DemoLaunches 1\npref set Name string \"Ann Lee\"\npref set Coins int 40\n"
-        "pref delete DemoLaunches\n",
+        "expect pref Coins absent\npref set Name string \"Ann Lee\"\npref set Coins int 40\n"
+        "pref set Level int 3\npref delete Level\n",
         {"--data-dir", dir, "--quiet"});
     EXPECT_EQ(first.status, 0) << first.out;
     const auto second = p.Run(
-        "expect pref Name \"Ann Lee\"\nexpect pref Coins 40\nexpect pref DemoLaunches 1\ndump\n",
+        "expect pref Name \"Ann Lee\"\nexpect pref Coins 40\nexpect pref Level absent\ndump\n",
         {"--data-dir", dir, "--quiet"});
     EXPECT_EQ(second.status, 0) << second.out;
-    EXPECT_TRUE(
-        Contains(second.out, "\"store\":{\"Coins\":40,\"DemoLaunches\":1,\"Name\":\"Ann Lee\"}"))
+    EXPECT_TRUE(Contains(second.out, "\"store\":{\"Coins\":40,\"Name\":\"Ann Lee\"}"))
         << second.out;
 }
 
@@ -124,8 +123,7 @@ TEST(DriverProcess, WithoutDataDirEveryRunIsAFreshInstallLeftNowhere) {
     std::filesystem::create_directory(tmp);
     const std::vector<std::string> env{"TMPDIR=" + tmp.string()};
     for (int run = 0; run < 2; ++run) {
-        const auto r =
-            p.Run("expect pref DemoLaunches 1\npref set Coins int 5\n", {"--quiet"}, env);
+        const auto r = p.Run("expect pref Coins absent\npref set Coins int 5\n", {"--quiet"}, env);
         EXPECT_EQ(r.status, 0) << r.out;
     }
     EXPECT_TRUE(std::filesystem::is_empty(tmp));

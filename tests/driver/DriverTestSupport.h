@@ -120,14 +120,13 @@ class Session {
     std::vector<app::ScenarioScript> scripts_;  // reports point at their lines
 };
 
-// `output` with the log lines of the game's own services (ad networks and the like, which come
-// and go as features are added) left out: only the demo's "Services" lines and the driver's own
-// lines stay, so tests can compare the rest exactly.
-inline std::string WithoutServiceLogs(const std::string& output) {
+// `output` with the debug-log lines left out (the game's services log as features are added):
+// only the driver's own lines stay, so tests can compare the rest exactly.
+inline std::string WithoutLogs(const std::string& output) {
     std::istringstream in(output);
     std::string line, kept;
     while (std::getline(in, line)) {
-        if (line.rfind("log: ", 0) == 0 && line.rfind("log: Services", 0) != 0) continue;
+        if (line.rfind("log: ", 0) == 0) continue;
         kept += line + "\n";
     }
     return kept;

@@ -101,21 +101,21 @@ TEST(ScenarioRun, ExpectationsReportWhatTheyFound) {
         "pref set Ratio float 0.1\npref set Name string Ann\n"
         "expect pref Ratio 0.1\nexpect pref Ratio 0.2\nexpect pref Name ann\n"
         "expect pref Missing absent\nexpect pref Name absent\n"
-        "expect shown-prefix \"Tress\"\nexpect not-shown \"Tress Run\"\n"
-        "expect log-prefix \"Services ready\"\nexpect log \"Services\"\n");
-    const std::string out = driver_test::WithoutServiceLogs(s.Output());
+        "expect shown-prefix \"TRESS\"\nexpect not-shown \"TRESS RUN\"\n"
+        "expect log-prefix \"Is sound enabled\"\nexpect log \"Is sound\"\n");
+    const std::string out = driver_test::WithoutLogs(s.Output());
     EXPECT_EQ(out.substr(0, out.find("FAIL: 11")),
-              "log: Services ready, launch 1\n"
               "ok: 3 expect pref Ratio 0.1\n"
               "FAIL: 4 expect pref Ratio 0.2 -- got float 0.1\n"
               "FAIL: 5 expect pref Name ann -- got string \"Ann\"\n"
               "ok: 6 expect pref Missing absent\n"
               "FAIL: 7 expect pref Name absent -- got string \"Ann\"\n"
-              "ok: 8 expect shown-prefix \"Tress\"\n"
-              "FAIL: 9 expect not-shown \"Tress Run\" -- got texts [\"Tress Run\"]\n"
-              "ok: 10 expect log-prefix \"Services ready\"\n");
+              "ok: 8 expect shown-prefix \"TRESS\"\n"
+              "FAIL: 9 expect not-shown \"TRESS RUN\" -- got texts [\"TRESS RUN\",\"Grow it. "
+              "Colour it. Spend it.\",\"Loading\"]\n"
+              "ok: 10 expect log-prefix \"Is sound enabled\"\n");
     // How many lines the launch logged depends on the services present; the report names the count.
-    EXPECT_NE(out.find("FAIL: 11 expect log \"Services\" -- got none of "), std::string::npos)
+    EXPECT_NE(out.find("FAIL: 11 expect log \"Is sound\" -- got none of "), std::string::npos)
         << out;
 }
 

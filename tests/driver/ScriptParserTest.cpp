@@ -16,9 +16,9 @@ TEST(ScriptParser, AcceptsEveryVerbInItsForms) {
         "frames 0",
         "seconds 0.5",
         "dt 0.02",
-        "until-scene DemoMenu",
-        "until-scene DemoMenu 5",
-        "scene DemoLevel",
+        "until-scene HomeScreen",
+        "until-scene HomeScreen 5",
+        "scene LevelSelection",
         "screen 720 1280",
         "screen 1080 1920 80 40",
         "pointer down 0.5",
@@ -28,20 +28,20 @@ TEST(ScriptParser, AcceptsEveryVerbInItsForms) {
         "key space",
         "key escape",
         "tap PlayButton",
-        "tap-text \"Play now\"",
+        "tap-text \"PLAY\"",
         "pref set Coins int -5",
         "pref set Coins int 2147483647",
         "pref set Volume float 0.25",
         "pref set Name string \"Ann Lee\"",
         "pref delete Coins",
         "dump",
-        "expect scene Boot",
+        "expect scene Splash",
         "expect pref Coins absent",
-        "expect shown \"Seconds: 3\"",
+        "expect shown \"LEVEL 3\"",
         "expect not-shown \"\"",
-        "expect shown-prefix \"Sec\"",
-        "expect log \"Services ready, launch 1\"",
-        "expect log-prefix \"Serv\"",
+        "expect shown-prefix \"LEV\"",
+        "expect log \"Is sound enabled:True\"",
+        "expect log-prefix \"Is sound\"",
         "frames 3   # a comment after the line",
         "\tframes 1\r",
     };
@@ -99,7 +99,7 @@ TEST(ScriptParser, RefusesBadLinesNamingWhatIsWrong) {
 
 TEST(ScriptParser, NamesTheLineOfTheFirstBadOneAndRunsNothing) {
     try {
-        (void)ScenarioScript::Parse("# a story\n\nframes 1\r\nexpect scene Boot\njump\nfly\n");
+        (void)ScenarioScript::Parse("# a story\n\nframes 1\r\nexpect scene Splash\njump\nfly\n");
         FAIL() << "accepted";
     } catch (const ScriptLineError& e) {
         EXPECT_EQ(e.Line(), 5);

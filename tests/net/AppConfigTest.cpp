@@ -34,14 +34,15 @@ TEST(AppConfig, BundledConfigurationHasEveryKeyAndItsDocumentsAreShipped) {
     const app::AppConfig config = app::ReadAppConfig(std::nullopt);
     for (std::string_view key : keys::kAll) EXPECT_TRUE(config.Value(key)) << key;
     EXPECT_EQ(config.app.identifier, *config.Value(keys::kApplicationIdentifier));
-    for (std::string_view key :
-         {keys::kAdSettingsUrl, keys::kHouseAdsUrl, keys::kHouseAdsUrlTalvexa,
-          keys::kHouseAdsUrlQuorin, keys::kTermsUrl, keys::kTermsUrlTalvexa, keys::kTermsUrlQuorin,
-          keys::kProbeUrl}) {
+    for (std::string_view key : {keys::kAdSettingsUrl, keys::kHouseAdsUrl,
+                                 keys::kHouseAdsUrlTalvexa, keys::kHouseAdsUrlQuorin,
+                                 keys::kTermsUrl, keys::kTermsUrlTalvexa, keys::kTermsUrlQuorin}) {
         const std::string url = config.Value(key).value_or("");
         ASSERT_TRUE(url.starts_with("file:///")) << key << ": " << url;
         EXPECT_TRUE(std::filesystem::is_regular_file(url.substr(7))) << url;
     }
+    // The probe must cross the network to say anything: a bundled file would always answer.
+    EXPECT_TRUE(config.Value(keys::kProbeUrl).value_or("").starts_with("https://"));
 }
 
 TEST(AppConfig, OverridesReplaceTheBundledValuesKeyByKey) {

@@ -20,7 +20,7 @@ TEST_F(CanvasControllerTest, StartStepRearmsTheRunShowsTheLevelAndSchedulesAdsAS
         std::optional<std::int32_t> selected;
         const char* shown;
     };
-    for (const Case c : {Case{std::nullopt, "2"}, Case{0, "1"}, Case{3, "4"}}) {
+    for (const Case c : {Case{std::nullopt, "1"}, Case{0, "1"}, Case{3, "4"}}) {
         if (c.selected) PlayerData::SetInt("SelectedLevel", *c.selected);
         GameManager::isControllerOn = false;
         GameManager::isGameOver = true;
@@ -83,7 +83,7 @@ TEST_F(CanvasControllerTest, SceneWithoutResultPanelFailsBothRunEndsWithANullRef
     hud.controller->CompletePanel = nullptr;
     Frames(1);
     EXPECT_FALSE(hud.controller->gameCompleteUIPanel().IsAlive());
-    EXPECT_EQ(hud.controller->LevelText->text, "2") << "the rest of the start step still runs";
+    EXPECT_EQ(hud.controller->LevelText->text, "1") << "the rest of the start step still runs";
     EXPECT_THROW(GameManager::CallGameOver(), engine::NullReferenceError);
     EXPECT_THROW(Win(57), engine::NullReferenceError);
 }
@@ -109,14 +109,17 @@ TEST_F(CanvasControllerTest, NavigationButtonsLoadTheirSceneAtTheEndOfTheFrame) 
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-TEST_F(CanvasControllerTest, NextButtonAdvancesTheStoredLevelFromItsHudDefault) {
+// A fresh install plays the first level, shown as 1; its next button stores index 1 (shown as 2),
+// so no level is skipped.
+TEST_F(CanvasControllerTest, NextButtonAdvancesTheStoredLevelFromTheFirstLevel) {
     StartLevel();
+    EXPECT_EQ(hud.controller->LevelText->text, "1");
     hud.controller->NextButton();
-    EXPECT_EQ(engine.Prefs().GetInt("SelectedLevel", -1), 2);  // nothing stored reads as 1
+    EXPECT_EQ(engine.Prefs().GetInt("SelectedLevel", -1), 1);
     Frames(2);  // the load, then the new level's first frame
-    EXPECT_EQ(hud.controller->LevelText->text, "3");
+    EXPECT_EQ(hud.controller->LevelText->text, "2");
     hud.controller->NextButton();
-    EXPECT_EQ(engine.Prefs().GetInt("SelectedLevel", -1), 3);
+    EXPECT_EQ(engine.Prefs().GetInt("SelectedLevel", -1), 2);
 }
 
 TEST_F(CanvasControllerTest, PauseAndResumeSwitchTheControllerWithOnePulseEach) {

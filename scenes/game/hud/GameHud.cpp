@@ -34,13 +34,8 @@ void BuildLevelBadge(engine::Engine& e, GameObject& canvas, CanvasController& hu
 void BuildCoinBadge(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
     // Wide enough for "2,147,483,647", the largest balance.
     constexpr float kWidth = 420;
-    GameObject& badge =
-        MakePanel(e, canvas, "CoinBadge",
-                  {{1, 1}, {-kEdge - kWidth / 2, kRowY}, {kWidth, kBadgeHeight}}, kPlum);
-    MakePanel(e, badge, "CoinIcon", {{0, 0.5f}, {55, 0}, {70, 70}}, kGold);
-    auto& coins = MakeLabel(e, badge, "CoinText", {{1, 0.5f}, {-170, 0}, {310, 100}}, "", 48);
-    coins.align = engine::ui::TextAlign::Right;
-    hud.coinTxt = coins;
+    hud.coinTxt =
+        MakeCoinBadge(e, canvas, {{1, 1}, {-kEdge - kWidth / 2, kRowY}, {kWidth, kBadgeHeight}});
 }
 
 GameObject& BuildPausePanel(engine::Engine& e, GameObject& canvas, CanvasController& hud) {

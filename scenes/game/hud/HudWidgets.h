@@ -1,56 +1,23 @@
 #pragma once
-// The widgets the level's HUD and panels are made of: rectangles placed against an anchor of
-// their parent, labels, flat rounded panels and big buttons. Sizes are reference pixels of the
-// 1080 x 1920 portrait canvas.
-#include <string>
-
-#include "engine/Event.h"
-#include "engine/Math.h"
-
-namespace engine {
-class Engine;
-class GameObject;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
+// The level's HUD and panels use the widgets every screen shares.
+#include "scenes/widgets/Widgets.h"
 
 namespace scenes::game::hud {
 
-// Where a rectangle sits: one anchor point of the parent, an offset from it and a size.
-struct Place {
-    engine::Vec2 anchor{0.5f, 0.5f};
-    engine::Vec2 offset{};
-    engine::Vec2 size{100, 100};
-};
-
-inline constexpr engine::Color kInk{0.16f, 0.12f, 0.28f, 1};     // dark text on light cards
-inline constexpr engine::Color kCard{1, 0.97f, 0.93f, 1};        // panel bodies
-inline constexpr engine::Color kDim{0.1f, 0.06f, 0.18f, 0.55f};  // behind a modal panel
-inline constexpr engine::Color kPink{0.95f, 0.38f, 0.6f, 1};     // the main action
-inline constexpr engine::Color kTeal{0.2f, 0.72f, 0.7f, 1};      // secondary actions
-inline constexpr engine::Color kGold{1, 0.78f, 0.2f, 1};         // coins and rewards
-inline constexpr engine::Color kPlum{0.45f, 0.32f, 0.62f, 1};    // quiet actions
-
-// A child with a rectangle at `place`.
-engine::GameObject& MakeRect(engine::Engine& e, engine::GameObject& parent, const std::string& name,
-                             const Place& place);
-// A rectangle covering its whole parent (the screen, for a root).
-engine::GameObject& MakeFill(engine::Engine& e, engine::GameObject* parent,
-                             const std::string& name);
-// A flat rounded panel of one colour.
-engine::GameObject& MakePanel(engine::Engine& e, engine::GameObject& parent,
-                              const std::string& name, const Place& place, engine::Color color);
-engine::ui::Text& MakeLabel(engine::Engine& e, engine::GameObject& parent, const std::string& name,
-                            const Place& place, const std::string& text, float fontSize,
-                            engine::Color color = engine::Color::White());
-// A coloured button with a centred label, its click bound to `onClick` as the scene binds it.
-engine::ui::Button& MakeButton(engine::Engine& e, engine::GameObject& parent,
-                               const std::string& name, const Place& place,
-                               const std::string& label, engine::Color color,
-                               engine::Callback<> onClick);
-// A scene binding that shows or hides `target`.
-[[nodiscard]] engine::Callback<> SetActiveBinding(engine::GameObject& target, bool active);
+using widgets::kCard;
+using widgets::kDim;
+using widgets::kGold;
+using widgets::kInk;
+using widgets::kPink;
+using widgets::kPlum;
+using widgets::kTeal;
+using widgets::MakeButton;
+using widgets::MakeCoinBadge;
+using widgets::MakeFill;
+using widgets::MakeLabel;
+using widgets::MakePanel;
+using widgets::MakeRect;
+using widgets::Place;
+using widgets::SetActiveBinding;
 
 }  // namespace scenes::game::hud

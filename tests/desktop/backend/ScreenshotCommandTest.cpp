@@ -44,7 +44,7 @@ ScreenshotRun RunWithScreenshot(const std::string& script, const std::string& ex
 }
 
 TEST(ScreenshotCommand, SavesTheLastFrameOfTheScriptAsANonBlankPicture) {
-    const ScreenshotRun run = RunWithScreenshot("until-scene DemoMenu\nframes 10\n");
+    const ScreenshotRun run = RunWithScreenshot("until-scene HomeScreen\nframes 10\n");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.png.width, 540);  // the default portrait window
     ASSERT_EQ(run.png.height, 960);

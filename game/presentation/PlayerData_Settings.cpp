@@ -1,0 +1,98 @@
+#include "game/presentation/PlayerData_Settings.h"
+
+#include "engine/Engine.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/PrimaryAdsCaller.h"
+#include "game/playerdata/Settings.h"
+#include "game/presentation/SoundManager.h"
+#include "game/screens/SceneNames.h"
+
+namespace {
+
+void Click() {
+    SoundManager::Instance->PlayClickSound();
+}
+
+}  // namespace
+
+// ---- lifecycle ----
+
+void PlayerData_Settings::OnFirstFrame() {
+    ApplyOnConsentCLick();
+    ApplyOnVibrationsCLick();
+    ApplyOnNotificationCLick();
+    // Until then the sliders show the values the scene gave them.
+    Invoke(kApplyVolumeDelay, [this] { ApplyVolume(); });
+}
+
+// ---- switches ----
+
+void PlayerData_Settings::onConsentCLick() {
+    Click();
+    Settings::isCCPA_GDPR(!Settings::isCCPA_GDPR());
+    // The ad network hears a withdrawal (or a renewed yes) at once, not at the next launch.
+    AdManager::Instance()->CBC->ReportPrivacyConsent();
+    ApplyOnConsentCLick();
+}
+
+void PlayerData_Settings::onVibrationCLick() {
+    Click();
+    Settings::isHapticsOn(!Settings::isHapticsOn());
+    ApplyOnVibrationsCLick();
+}
+
+void PlayerData_Settings::onNotificationsCLick() {
+    Click();
+    Settings::isNotifications(!Settings::isNotifications());
+    ApplyOnNotificationCLick();
+}
+
+// ---- volumes ----
+
+void PlayerData_Settings::SoundSettingsChange() {
+    StoreVolumes();
+    SoundManager::Instance->SoundSettingsChange();
+}
+
+void PlayerData_Settings::OnCloseButtonClick() {
+    StoreVolumes();
+    applyVolumIcons();
+    Click();
+    GetEngine().LoadScene(scene_names::kHomeScreen);
+}
+
+void PlayerData_Settings::StoreVolumes() {
+    Settings::musicVolume(music->Value());
+    Settings::soundVolume(sounds->Value());
+}
+
+// ---- display refreshes ----
+
+void PlayerData_Settings::ApplyOnConsentCLick() {
+    Click();
+    ShowPair(ConsentToggle, Settings::isCCPA_GDPR());
+}
+
+void PlayerData_Settings::ApplyOnVibrationsCLick() {
+    ShowPair(vibrationsToggle, Settings::isHapticsOn());
+}
+
+void PlayerData_Settings::ApplyOnNotificationCLick() {
+    ShowPair(notificationToggle, Settings::isNotifications());
+}
+
+void PlayerData_Settings::ApplyVolume() {
+    music->SetValueWithoutNotify(Settings::musicVolume());
+    sounds->SetValueWithoutNotify(Settings::soundVolume());
+    applyVolumIcons();
+}
+
+void PlayerData_Settings::applyVolumIcons() {
+    musicFx->sprite = musicToggle.at(Settings::musicVolume() > 0 ? 0 : 1);
+    soundFx->sprite = soundToggle.at(Settings::soundVolume() > 0 ? 0 : 1);
+}
+
+void PlayerData_Settings::ShowPair(const Pair& pair, bool on) {
+    pair.at(0)->SetActive(on);
+    pair.at(1)->SetActive(!on);
+}

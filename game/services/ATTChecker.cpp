@@ -1,0 +1,13 @@
+#include "game/services/ATTChecker.h"
+
+#include "engine/Engine.h"
+#include "game/screens/SceneNames.h"
+
+void ATTChecker::OnFirstFrame() {
+    StartRoutine(WaitForRequest(false));
+}
+
+engine::Routine ATTChecker::WaitForRequest(bool /*canWaitForReq*/) {
+    co_await engine::WaitSeconds{kWaitSeconds};
+    GetEngine().LoadScene(scene_names::kHomeScreen);
+}

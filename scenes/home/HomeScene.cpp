@@ -1,0 +1,86 @@
+#include "scenes/home/HomeScene.h"
+
+#include <iterator>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/screens/HomeScreen.h"
+#include "scenes/widgets/Widgets.h"
+
+namespace scenes::home {
+namespace {
+
+using engine::GameObject;
+using namespace widgets;
+
+constexpr float kTopRowY = -250;  // below the banner strip
+constexpr engine::Vec2 kPlaySize{640, 220};
+constexpr engine::Vec2 kMetaSize{300, 170};
+constexpr float kMetaGap = 24;
+
+void BuildHeader(engine::Engine& e, GameObject& screen, HomeScreen& home) {
+    constexpr float kBadgeWidth = 420;
+    home.coinText =
+        MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, kTopRowY}, {kBadgeWidth, 150}});
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -560}, {1040, 220}}, "TRESS RUN", 140, kPink);
+}
+
+// PLAY, the level it starts above it, and the load bar below it (shown once PLAY is pressed).
+void BuildPlay(engine::Engine& e, GameObject& screen, HomeScreen& home) {
+    home.levelText =
+        MakeLabel(e, screen, "LevelText", {{0.5f, 0.5f}, {0, 190}, {700, 110}}, "", 84, kInk);
+    auto& play = MakeButton(e, screen, "PlayButton", {{0.5f, 0.5f}, {0, 0}, kPlaySize}, "PLAY",
+                            kPink, ENGINE_BIND(&home, HomeScreen::PlayButton), 110);
+    GameObject& bar = MakePanel(e, screen, "LoadBar", {{0.5f, 0.5f}, {0, -170}, {kPlaySize.x, 44}},
+                                {1, 1, 1, 0.7f});
+    GameObject& fill = MakeFill(e, &bar, "Fill");
+    auto& image = fill.AddComponent<engine::ui::Image>();
+    image.color = kGold;
+    image.rounded = true;
+    image.fillAmount = 0;
+    home.fill = image;
+    bar.SetActive(false);
+    play.BindInScene(SetActiveBinding(bar, true));
+}
+
+struct MetaButton {
+    const char* name;
+    const char* label;
+    engine::Color color;
+    engine::Callback<> onClick;
+};
+
+void BuildMetaButtons(engine::Engine& e, GameObject& screen, HomeScreen& home) {
+    const MetaButton buttons[] = {
+        {kSkinsButton, "SKINS", kTeal, ENGINE_BIND(&home, HomeScreen::PlaySkinsButtonClick)},
+        {kSpinButton, "SPIN", kGold, ENGINE_BIND(&home, HomeScreen::PlaySpinButtonClick)},
+        {kDailyButton, "DAILY", kPink, ENGINE_BIND(&home, HomeScreen::OpenDailyReward)},
+        {kVideosButton, "VIDEOS", kTeal, ENGINE_BIND(&home, HomeScreen::OpenRewardedVideo)},
+        {kSettingsButton, "SETTINGS", kPlum, ENGINE_BIND(&home, HomeScreen::SettingsBtnClick)},
+    };
+    // Three above, two below: wide enough for "SETTINGS" in a label that reads at arm's length.
+    GameObject& rows = MakeRect(e, screen, "MetaButtons", {{0.5f, 0.5f}, {0, -520}, {980, 380}});
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const bool top = i < 3;
+        const float column = top ? static_cast<float>(i) - 1 : static_cast<float>(i - 3) - 0.5f;
+        const Place place{
+            {0.5f, 0.5f}, {column * (kMetaSize.x + kMetaGap), top ? 95.0f : -95.0f}, kMetaSize};
+        MakeButton(e, rows, buttons[i].name, place, buttons[i].label, buttons[i].color,
+                   buttons[i].onClick, 48);
+    }
+}
+
+}  // namespace
+
+HomeScreen& BuildHomeScene(engine::Engine& e) {
+    GameObject& screen = MakeScreen(e, "HomeCanvas");
+    auto& home = screen.AddComponent<HomeScreen>();
+    BuildHeader(e, screen, home);
+    BuildPlay(e, screen, home);
+    BuildMetaButtons(e, screen, home);
+    return home;
+}
+
+}  // namespace scenes::home

@@ -1,0 +1,168 @@
+#include "scenes/widgets/Pictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace scenes::widgets {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+// A shape answers whether a point (fractions of the picture, y downward) lies inside it.
+using Shape = std::function<bool(Vec2)>;
+struct Layer {
+    Shape shape;
+    Color color;
+};
+
+constexpr Color kStarGold{1, 0.8f, 0.18f, 1};
+constexpr Color kStarGrey{0.62f, 0.6f, 0.7f, 1};
+constexpr Color kIconInk{0.28f, 0.2f, 0.45f, 1};
+constexpr Color kOffRed{0.88f, 0.22f, 0.3f, 1};
+
+bool InPolygon(const std::vector<Vec2>& poly, Vec2 p) {
+    bool inside = false;
+    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Vec2 a = poly[i], b = poly[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+Shape Polygon(std::vector<Vec2> poly) {
+    return [poly = std::move(poly)](Vec2 p) { return InPolygon(poly, p); };
+}
+
+Shape Box(float x0, float y0, float x1, float y1) {
+    return [=](Vec2 p) { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; };
+}
+
+Shape Ring(Vec2 centre, float inner, float outer, Shape within = {}) {
+    return [=](Vec2 p) {
+        const float d = std::hypot(p.x - centre.x, p.y - centre.y);
+        return d >= inner && d <= outer && (!within || within(p));
+    };
+}
+
+Shape Disc(Vec2 centre, float radius) {
+    return Ring(centre, 0, radius);
+}
+
+// A thick line from a to b.
+Shape Stroke(Vec2 a, Vec2 b, float halfWidth) {
+    return [=](Vec2 p) {
+        const Vec2 ab{b.x - a.x, b.y - a.y};
+        const float len2 = ab.x * ab.x + ab.y * ab.y;
+        const float t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f);
+        return std::hypot(p.x - (a.x + ab.x * t), p.y - (a.y + ab.y * t)) <= halfWidth;
+    };
+}
+
+std::vector<Vec2> StarPoints(Vec2 centre, float outer, float inner) {
+    std::vector<Vec2> points;
+    constexpr float kPi = 3.14159265f;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? outer : inner;
+        const float angle = -kPi / 2 + static_cast<float>(i) * kPi / 5;
+        points.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)});
+    }
+    return points;
+}
+
+// Paints the layers in order, four samples a pixel for soft edges.
+PictureRef Paint(int width, int height, const std::vector<Layer>& layers, std::string name) {
+    auto picture = std::make_shared<engine::ui::Picture>();
+    picture->width = width;
+    picture->height = height;
+    picture->name = std::move(name);
+    picture->pixels.assign(static_cast<std::size_t>(width * height * 4), 0);
+    constexpr std::array<float, 2> kSamples{0.25f, 0.75f};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::array<float, 4> sum{};
+            for (float sy : kSamples) {
+                for (float sx : kSamples) {
+                    const Vec2 p{(static_cast<float>(x) + sx) / static_cast<float>(width),
+                                 (static_cast<float>(y) + sy) / static_cast<float>(height)};
+                    Color c{0, 0, 0, 0};
+                    for (const Layer& layer : layers)
+                        if (layer.shape(p)) c = layer.color;
+                    sum = {sum[0] + c.r * c.a, sum[1] + c.g * c.a, sum[2] + c.b * c.a,
+                           sum[3] + c.a};
+                }
+            }
+            const std::size_t at = static_cast<std::size_t>((y * width + x) * 4);
+            const float alpha = sum[3] / 4;
+            for (int k = 0; k < 3; ++k) {
+                const float straight = sum[3] > 0 ? sum[static_cast<std::size_t>(k)] / sum[3] : 0;
+                picture->pixels[at + static_cast<std::size_t>(k)] =
+                    static_cast<unsigned char>(std::lround(straight * 255));
+            }
+            picture->pixels[at + 3] = static_cast<unsigned char>(std::lround(alpha * 255));
+        }
+    }
+    return picture;
+}
+
+// The slash across an icon that is off.
+Layer OffSlash() {
+    return {Stroke({0.14f, 0.14f}, {0.86f, 0.86f}, 0.07f), kOffRed};
+}
+
+}  // namespace
+
+PictureRef StarsPicture(int earned) {
+    std::vector<Layer> layers;
+    for (int i = 0; i < 2; ++i) {
+        const Vec2 centre{0.25f + 0.5f * static_cast<float>(i), 0.54f};
+        layers.push_back(
+            {Polygon(StarPoints(centre, 0.46f, 0.2f)), i < earned ? kStarGold : kStarGrey});
+    }
+    return Paint(128, 64, layers, "stars_" + std::to_string(earned));
+}
+
+PictureRef PadlockPicture() {
+    return Paint(
+        64, 64,
+        {{Ring({0.5f, 0.45f}, 0.13f, 0.22f, [](Vec2 p) { return p.y <= 0.45f; }), kIconInk},
+         {Box(0.28f, 0.43f, 0.72f, 0.45f), kIconInk},
+         {Box(0.22f, 0.45f, 0.78f, 0.88f), kIconInk},
+         {Disc({0.5f, 0.62f}, 0.06f), kStarGrey}},
+        "padlock");
+}
+
+PictureRef SoundPicture(bool on) {
+    std::vector<Layer> layers{
+        {Box(0.12f, 0.38f, 0.32f, 0.62f), kIconInk},
+        {Polygon({{0.3f, 0.38f}, {0.55f, 0.16f}, {0.55f, 0.84f}, {0.3f, 0.62f}}), kIconInk},
+    };
+    const auto right = [](Vec2 p) { return p.x >= 0.62f; };
+    if (on) {
+        layers.push_back({Ring({0.55f, 0.5f}, 0.14f, 0.2f, right), kIconInk});
+        layers.push_back({Ring({0.55f, 0.5f}, 0.28f, 0.34f, right), kIconInk});
+    } else {
+        layers.push_back(OffSlash());
+    }
+    return Paint(64, 64, layers, on ? "sound_on" : "sound_off");
+}
+
+PictureRef MusicPicture(bool on) {
+    std::vector<Layer> layers{
+        {Disc({0.34f, 0.72f}, 0.14f), kIconInk},
+        {Box(0.42f, 0.18f, 0.5f, 0.72f), kIconInk},
+        {Polygon({{0.42f, 0.16f}, {0.76f, 0.3f}, {0.76f, 0.42f}, {0.5f, 0.32f}}), kIconInk},
+    };
+    if (!on) layers.push_back(OffSlash());
+    return Paint(64, 64, layers, on ? "music_on" : "music_off");
+}
+
+}  // namespace scenes::widgets

@@ -1,0 +1,102 @@
+#include "scenes/widgets/Widgets.h"
+
+#include "engine/Engine.h"
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/SoundManager.h"
+
+namespace scenes::widgets {
+
+using engine::GameObject;
+
+GameObject& MakeRect(engine::Engine& e, GameObject& parent, const std::string& name,
+                     const Place& place) {
+    GameObject& o = e.CreateObject(name, &parent);
+    auto& rect = o.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = place.anchor;
+    rect.anchorMax = place.anchor;
+    rect.pivot = {0.5f, 0.5f};
+    rect.anchoredPosition = place.offset;
+    rect.sizeDelta = place.size;
+    return o;
+}
+
+GameObject& MakeFill(engine::Engine& e, GameObject* parent, const std::string& name) {
+    GameObject& o = e.CreateObject(name, parent);
+    auto& rect = o.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    return o;
+}
+
+GameObject& MakePanel(engine::Engine& e, GameObject& parent, const std::string& name,
+                      const Place& place, engine::Color color) {
+    GameObject& o = MakeRect(e, parent, name, place);
+    auto& image = o.AddComponent<engine::ui::Image>();
+    image.color = color;
+    image.rounded = true;
+    return o;
+}
+
+engine::ui::Text& MakeLabel(engine::Engine& e, GameObject& parent, const std::string& name,
+                            const Place& place, const std::string& text, float fontSize,
+                            engine::Color color) {
+    auto& label = MakeRect(e, parent, name, place).AddComponent<engine::ui::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+}
+
+engine::ui::Button& MakeButton(engine::Engine& e, GameObject& parent, const std::string& name,
+                               const Place& place, const std::string& label, engine::Color color,
+                               engine::Callback<> onClick, float fontSize) {
+    GameObject& o = MakePanel(e, parent, name, place, color);
+    auto& button = o.AddComponent<engine::ui::Button>();
+    button.BindInScene(std::move(onClick));
+    constexpr float kLabelShare = 0.42f;  // of the button's height, reads at arm's length
+    MakeLabel(e, o, "Label", {{0.5f, 0.5f}, {}, place.size}, label,
+              fontSize > 0 ? fontSize : place.size.y * kLabelShare);
+    return button;
+}
+
+engine::ui::Text& MakeCoinBadge(engine::Engine& e, GameObject& parent, const Place& place) {
+    GameObject& badge = MakePanel(e, parent, "CoinBadge", place, kPlum);
+    const float h = place.size.y;
+    MakePanel(e, badge, "CoinIcon", {{0, 0.5f}, {h * 0.37f, 0}, {h * 0.47f, h * 0.47f}}, kGold);
+    const float width = place.size.x - h * 0.73f;  // right of the coin
+    auto& coins =
+        MakeLabel(e, badge, "CoinText", {{1, 0.5f}, {-width / 2 - h * 0.1f, 0}, {width, h * 0.67f}},
+                  "", h * 0.32f);
+    coins.align = engine::ui::TextAlign::Right;
+    return coins;
+}
+
+engine::Callback<> SetActiveBinding(GameObject& target, bool active) {
+    const engine::Ref<GameObject> ref = target;
+    return engine::Callback<>::Lambda([ref, active] { ref->SetActive(active); }, &target,
+                                      active ? "SetActiveTrue" : "SetActiveFalse");
+}
+
+GameObject& MakeScreen(engine::Engine& e, const std::string& name) {
+    // No backdrop of its own: without a camera the window shows the sky the levels have.
+    GameObject& canvas = MakeFill(e, nullptr, name);
+    canvas.AddComponent<engine::ui::Canvas>();
+    return canvas;
+}
+
+engine::Callback<> OpenSceneBinding(const std::string& scene) {
+    return engine::Callback<>::Lambda(
+        [scene] {
+            SoundManager::Instance->PlayClickSound();
+            engine::Engine::Current().LoadScene(scene);
+        },
+        nullptr, "Open" + scene);
+}
+
+}  // namespace scenes::widgets

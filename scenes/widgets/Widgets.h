@@ -1,0 +1,63 @@
+#pragma once
+// The widgets every screen is made of (the level's HUD and panels, the home screen, the meta
+// screens): rectangles placed against an anchor of their parent, labels, flat rounded panels and
+// big buttons, in one palette. Sizes are reference pixels of the 1080 x 1920 portrait canvas.
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace scenes::widgets {
+
+// Where a rectangle sits: one anchor point of the parent, an offset from it and a size.
+struct Place {
+    engine::Vec2 anchor{0.5f, 0.5f};
+    engine::Vec2 offset{};
+    engine::Vec2 size{100, 100};
+};
+
+inline constexpr engine::Color kInk{0.16f, 0.12f, 0.28f, 1};     // dark text on light cards
+inline constexpr engine::Color kCard{1, 0.97f, 0.93f, 1};        // panel bodies
+inline constexpr engine::Color kDim{0.1f, 0.06f, 0.18f, 0.55f};  // behind a modal panel
+inline constexpr engine::Color kPink{0.95f, 0.38f, 0.6f, 1};     // the main action
+inline constexpr engine::Color kTeal{0.2f, 0.72f, 0.7f, 1};      // secondary actions
+inline constexpr engine::Color kGold{1, 0.78f, 0.2f, 1};         // coins and rewards
+inline constexpr engine::Color kPlum{0.45f, 0.32f, 0.62f, 1};    // quiet actions
+
+// A child with a rectangle at `place`.
+engine::GameObject& MakeRect(engine::Engine& e, engine::GameObject& parent, const std::string& name,
+                             const Place& place);
+// A rectangle covering its whole parent (the screen, for a root).
+engine::GameObject& MakeFill(engine::Engine& e, engine::GameObject* parent,
+                             const std::string& name);
+// A flat rounded panel of one colour.
+engine::GameObject& MakePanel(engine::Engine& e, engine::GameObject& parent,
+                              const std::string& name, const Place& place, engine::Color color);
+engine::ui::Text& MakeLabel(engine::Engine& e, engine::GameObject& parent, const std::string& name,
+                            const Place& place, const std::string& text, float fontSize,
+                            engine::Color color = engine::Color::White());
+// A coloured button with a centred label, its click bound to `onClick` as the scene binds it.
+// The label's size follows the button's height unless `fontSize` is given.
+engine::ui::Button& MakeButton(engine::Engine& e, engine::GameObject& parent,
+                               const std::string& name, const Place& place,
+                               const std::string& label, engine::Color color,
+                               engine::Callback<> onClick, float fontSize = 0);
+// A badge with a coin and the balance beside it; returns the balance's label.
+engine::ui::Text& MakeCoinBadge(engine::Engine& e, engine::GameObject& parent, const Place& place);
+// A screen's root: a canvas over the whole screen.
+engine::GameObject& MakeScreen(engine::Engine& e, const std::string& name);
+// A scene binding that shows or hides `target`.
+[[nodiscard]] engine::Callback<> SetActiveBinding(engine::GameObject& target, bool active);
+// A scene binding that plays the click and loads `scene` (a plain link between two screens).
+[[nodiscard]] engine::Callback<> OpenSceneBinding(const std::string& scene);
+
+}  // namespace scenes::widgets

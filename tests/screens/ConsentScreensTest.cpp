@@ -1,0 +1,73 @@
+// The consent, tracking and privacy-policy screens: the terms page chosen by the app's
+// identifier, the tracking wait, and the banner taken off for the policy.
+#include "engine/net/Configuration.h"
+#include "game/playerdata/PlayerData.h"
+#include "game/playerdata/Settings.h"
+#include "game/services/ATTChecker.h"
+#include "game/services/CCPA.h"
+#include "game/services/ConfigKeys.h"
+#include "game/services/PrivacyPolicy.h"
+#include "tests/screens/ScreensFixture.h"
+
+namespace screens_test {
+namespace {
+
+namespace keys = game_config::keys;
+
+TEST(TermsPage, ChosenByTheWordsInTheApplicationIdentifier) {
+    const engine::net::Configuration config({{std::string(keys::kTermsUrlTalvexa), "T"},
+                                             {std::string(keys::kTermsUrlQuorin), "Q"},
+                                             {std::string(keys::kTermsUrl), "G"}});
+    struct Case {
+        const char* identifier;
+        const char* page;
+    };
+    for (const Case c : {Case{"com.talvexa.runner", "T"}, Case{"com.QuorinGames.run", "Q"},
+                         Case{"com.quorin.talvexa", "T"},  // "talvexa" is tested first
+                         Case{"com.tressrun.game", "G"}, Case{"", "G"}})
+        EXPECT_EQ(CCPA::TermsPageFor(c.identifier, config), c.page) << c.identifier;
+}
+
+class ConsentScreensTest : public ScreensFixture {};
+
+TEST_F(ConsentScreensTest, TheTermsButtonClicksAndOpensThePageThroughThePlatform) {
+    engine.device.app.identifier = "com.Talvexa.game";
+    engine.device.config = engine::net::Configuration(
+        {{std::string(keys::kTermsUrlTalvexa), "https://files.example/talvexa-terms.html"}});
+    Open("CCPAScene");
+    const auto clicks = Clicks();
+    Find<CCPA>().openTerms();
+    EXPECT_EQ(Clicks(), clicks + 1);
+    EXPECT_EQ(urls->Opened(), std::vector<std::string>{"https://files.example/talvexa-terms.html"});
+    EXPECT_EQ(Scene(), "CCPAScene");
+}
+
+TEST_F(ConsentScreensTest, TheTrackingWaitMovesOnAfterFiveSecondsWhateverItsSwitchHolds) {
+    Settings::isCCPA_GDPR(true);  // home stays home
+    for (const bool once : {true, false}) {
+        engine.Scenes().Add("Tracking", [once](engine::Engine& e) {
+            e.CreateObject("ATT").AddComponent<ATTChecker>().SHOW_ATT_ONE_TIME = once;
+        });
+        Open("Tracking");
+        Seconds(4.9);
+        EXPECT_EQ(Scene(), "Tracking") << once;
+        Seconds(0.15);
+        EXPECT_EQ(Scene(), "HomeScreen") << once;
+    }
+}
+
+TEST_F(ConsentScreensTest, ThePrivacyPolicyTakesOffTheBannerAndItsAgreeGoesHome) {
+    primary->SetFill(platform::simads::AdFormat::Banner, platform::simads::Fill::Ready);
+    manager->ShowBannerAdTop();
+    Seconds(2);
+    ASSERT_TRUE(primary->Script().Banner().visible) << "a screen before showed a banner";
+    Open("PrivacyPolicyScene");
+    EXPECT_FALSE(primary->Script().Banner().visible);
+    Find<PrivacyPolicy>().OnAgreeButtonClick();
+    EXPECT_EQ(engine.Prefs().GetInt("isPP", 0), 1);
+    Frames(1);
+    EXPECT_EQ(Scene(), "HomeScreen");
+}
+
+}  // namespace
+}  // namespace screens_test
