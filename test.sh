@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs every test, in the release build and again under ASan + UBSan; the tests of
-# code that crosses threads run a third time under ThreadSanitizer.
+# code that crosses threads run a third time under ThreadSanitizer; then the browser build: its
+# driver scenarios under node against the native results, and the page in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
-tr_ensure_packages
+tr_ensure_packages web
+export NODE_PATH=/usr/share/nodejs  # Debian's acorn, for emscripten's optimiser
 
 # tsan builds only the engine and the tests whose code crosses threads.
 for preset in release asan tsan; do
@@ -13,4 +15,9 @@ for preset in release asan tsan; do
   echo "== $preset: test"
   ctest --preset "$preset" -j"${TR_JOBS:-$(nproc)}"
 done
+echo "== web: build"
+tr_build web
+tr_ensure_web_test_packages
+echo "== web: test"
+ctest --preset web -j"${TR_JOBS:-$(nproc)}"
 echo "== all tests passed"

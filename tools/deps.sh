@@ -7,17 +7,28 @@ TR_PACKAGES=(
   libsystemd-dev dbus-daemon xvfb xauth
 )
 
+# The browser build's: Debian's emscripten (with the acorn its optimiser runs on node) and
+# Chromium for the browser test; npm for the test's puppeteer-core, unless node came with one.
+TR_WEB_PACKAGES=(emscripten node-acorn chromium)
+
 tr_missing_packages() {
   local missing=()
-  for p in "${TR_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   echo "${missing[@]}"
 }
 
+# tr_ensure_packages [web]: the build's packages, and with "web" the browser build's too.
 tr_ensure_packages() {
   local missing
-  missing=$(tr_missing_packages)
+  if [ "${1:-}" = web ]; then
+    missing=$(tr_missing_packages "${TR_PACKAGES[@]}" "${TR_WEB_PACKAGES[@]}")
+    command -v npm >/dev/null || missing="$missing npm"
+  else
+    missing=$(tr_missing_packages "${TR_PACKAGES[@]}")
+  fi
+  missing=${missing# }
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: $missing"
@@ -37,4 +48,13 @@ tr_build() {
   local preset=$1
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -- -j"${TR_JOBS:-$(nproc)}"
+}
+
+# The browser test's npm packages, exactly as the lockfile pins them, fetched once.
+tr_ensure_web_test_packages() {
+  local dir=tests/web
+  [ -d "$dir/node_modules/puppeteer-core" ] && [ "$dir/node_modules" -nt "$dir/package-lock.json" ] &&
+    return 0
+  (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
+  touch "$dir/node_modules"
 }

@@ -2,9 +2,14 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "scenes/SceneList.h"
+#ifdef TR_HAS_WEB
+#include "platform/web/FetchWebRequests.h"
+#include "platform/web/WebPreferenceStore.h"
+#else
 #include "platform/curl/CurlWebRequests.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
-#include "scenes/SceneList.h"
+#endif
 
 namespace app {
 namespace {
@@ -15,10 +20,26 @@ std::filesystem::path ChooseDataDir(const Options& options,
     return temp.emplace().Path();
 }
 
-std::unique_ptr<engine::PreferenceStore> OpenStore(const std::filesystem::path& dir) {
-    return platform::SqlitePreferenceStore::Open(dir, [](bool isWarning, const std::string& text) {
-        engine::Log::Write(isWarning ? engine::LogType::Warning : engine::LogType::Log, text);
-    });
+void LogStoreMessage(bool isWarning, const std::string& text) {
+    engine::Log::Write(isWarning ? engine::LogType::Warning : engine::LogType::Log, text);
+}
+
+// The browser keeps its store in the page's storage, whatever the data directory.
+std::unique_ptr<engine::PreferenceStore> OpenStore(
+    [[maybe_unused]] const std::filesystem::path& dir) {
+#ifdef TR_HAS_WEB
+    return platform::web::WebPreferenceStore::Open(LogStoreMessage);
+#else
+    return platform::SqlitePreferenceStore::Open(dir, LogStoreMessage);
+#endif
+}
+
+std::unique_ptr<engine::net::WebRequests> MakeWebRequests(engine::Engine& engine) {
+#ifdef TR_HAS_WEB
+    return std::make_unique<platform::web::FetchWebRequests>(engine);
+#else
+    return std::make_unique<platform::curl::CurlWebRequests>(engine);
+#endif
 }
 
 AppConfig ReadConfig(const Options& options) {
@@ -51,7 +72,7 @@ AppSession::AppSession(const Options& options, std::ostream& out)
     engine_.device.app = config_.app;
     engine_.device.config =
         engine::net::Configuration({config_.values.begin(), config_.values.end()});
-    engine_.device.web = std::make_unique<platform::curl::CurlWebRequests>(engine_);
+    engine_.device.web = MakeWebRequests(engine_);
     scenes::RegisterAll(engine_.Scenes());
 }
 

@@ -169,24 +169,26 @@ void Autopilot::PostNextLook() {
     });
 }
 
+std::optional<float> AimOf(engine::Engine& engine, const PlayerController* runner,
+                           AutopilotMode mode) {
+    if (!runner || mode == AutopilotMode::Off) return std::nullopt;
+    if (mode == AutopilotMode::Straight) return 0.5f;
+    const engine::Vec3 at = runner->GetTransform().Position();
+    const float halfWidth = HalfWidthOf(*runner);
+    const std::vector<SeenThing> seen = LookAhead(engine, at, halfWidth);
+    const float lane = ChooseLane(mode, at, halfWidth, seen);
+    return 0.5f + lane / kSteerScale;
+}
+
 void Autopilot::Look() {
     looking_ = false;
     if (mode_ == AutopilotMode::Off) return;
     PostNextLook();
-    PlayerController* runner = Runner();
-    if (!runner) {
+    if (const std::optional<float> aim = AimOf(engine_, Runner(), mode_)) {
+        HoldAt(*aim);
+    } else {
         LetGo();
-        return;
     }
-    if (mode_ == AutopilotMode::Straight) {
-        HoldAt(0.5f);
-        return;
-    }
-    const engine::Vec3 at = runner->GetTransform().Position();
-    const float halfWidth = HalfWidthOf(*runner);
-    const std::vector<SeenThing> seen = LookAhead(engine_, at, halfWidth);
-    const float lane = ChooseLane(mode_, at, halfWidth, seen);
-    HoldAt(0.5f + lane / kSteerScale);
 }
 
 PlayerController* Autopilot::Runner() {

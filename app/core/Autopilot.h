@@ -40,6 +40,12 @@ struct SeenThing {
 [[nodiscard]] float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
                                std::span<const SeenThing> seen);
 
+// Where a bot of that mode would hold the finger now, as a fraction of the screen's width from
+// the left; nothing without a runner (or with the bot off). Also what a test that plays by real
+// touches follows.
+[[nodiscard]] std::optional<float> AimOf(engine::Engine& engine, const PlayerController* runner,
+                                         AutopilotMode mode);
+
 class Autopilot : public std::enable_shared_from_this<Autopilot> {
   public:
     explicit Autopilot(engine::Engine& engine) : engine_(engine) {}

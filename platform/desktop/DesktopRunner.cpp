@@ -21,6 +21,7 @@
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/ScreenShake.h"
 #include "platform/desktop/Screenshot.h"
+#include "platform/desktop/SdlInput.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/TextCache.h"
 #include "platform/desktop/UiRenderer.h"
@@ -159,7 +160,7 @@ bool DesktopSession::PumpEvents() {
         // An ad on screen sees the input first.
         if (!s.options.windowInput) continue;
         if (const std::optional<SDL_Event> below = s.ads.Filter(e, mapping))
-            s.input.Handle(*below, mapping);
+            HandleSdlEvent(s.input, *below, mapping);
     }
     // The window is the phone's screen: its pixels, all of them safe.
     s.engine.screen.width = mapping.pixelWidth;

@@ -21,52 +21,36 @@ Vec2 PixelMapping::FromNormalised(float x, float y) const {
 
 InputMapper::InputMapper() : shared_(std::make_shared<Shared>()) {}
 
-void InputMapper::Handle(const SDL_Event& e, const PixelMapping& mapping) {
-    switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT) break;
-            position_ =
-                mapping.FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            pointer_.push_back(
-                {e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
-                 position_});
-            break;
-        case SDL_MOUSEMOTION:
-            position_ =
-                mapping.FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            pointer_.push_back({PointerAction::Move, position_});
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-            fingers_[e.tfinger.fingerId] = mapping.FromNormalised(e.tfinger.x, e.tfinger.y);
-            break;
-        case SDL_FINGERUP:
-            fingers_.erase(e.tfinger.fingerId);
-            break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            switch (e.key.keysym.sym) {
-                case SDLK_SPACE:
-                    keys_.insert(engine::Key::Space);
-                    break;
-                case SDLK_LEFT:
-                    keys_.insert(engine::Key::Left);
-                    break;
-                case SDLK_RIGHT:
-                    keys_.insert(engine::Key::Right);
-                    break;
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK:
-                    keys_.insert(engine::Key::Escape);
-                    break;
-                default:
-                    break;
-            }
-            break;
-        default:
-            break;
-    }
+void InputMapper::PointerDown(Vec2 pixel) {
+    position_ = pixel;
+    pointer_.push_back({PointerAction::Down, pixel});
+}
+
+void InputMapper::PointerMove(Vec2 pixel) {
+    position_ = pixel;
+    pointer_.push_back({PointerAction::Move, pixel});
+}
+
+void InputMapper::PointerUp(Vec2 pixel) {
+    position_ = pixel;
+    pointer_.push_back({PointerAction::Up, pixel});
+}
+
+void InputMapper::FingerAt(std::int64_t id, Vec2 pixel) {
+    for (auto& [finger, at] : fingers_)
+        if (finger == id) {
+            at = pixel;
+            return;
+        }
+    fingers_.emplace_back(id, pixel);
+}
+
+void InputMapper::FingerUp(std::int64_t id) {
+    std::erase_if(fingers_, [id](const auto& f) { return f.first == id; });
+}
+
+void InputMapper::KeyDown(engine::Key key) {
+    keys_.insert(key);
 }
 
 void InputMapper::Deliver(engine::Engine& engine) {

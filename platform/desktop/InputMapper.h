@@ -1,14 +1,14 @@
 #pragma once
-// Turns window events into the engine's input: the mouse is the finger (the primary pointer),
-// touch events are touches, space, arrows and escape are keys. Pointer presses go through the
-// user-interface routing first, at the start of the next frame (the frame's platform events), and
-// reach the game as "pointer held" only when no widget took them. Escape also presses the screen's
-// back button, as a phone's back key would.
-#include <SDL.h>
-
-#include <map>
+// Turns window input into the engine's input: the mouse is the finger (the primary pointer),
+// touch events are touches (in the order the fingers went down, so the first one steers), space,
+// arrows and escape are keys. Pointer presses go through the user-interface routing first, at the
+// start of the next frame (the frame's platform events), and reach the game as "pointer held" only
+// when no widget took them. Escape also presses the screen's back button, as a phone's back key
+// would. The window backends (SDL on the desktop, the page in the browser) feed it.
+#include <cstdint>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/Input.h"
@@ -34,8 +34,14 @@ class InputMapper {
   public:
     InputMapper();
 
-    // Takes one window event.
-    void Handle(const SDL_Event& event, const PixelMapping& mapping);
+    // The primary pointer, in drawable pixels.
+    void PointerDown(engine::Vec2 pixel);
+    void PointerMove(engine::Vec2 pixel);
+    void PointerUp(engine::Vec2 pixel);
+    // A finger on the screen: down or moved, and lifted.
+    void FingerAt(std::int64_t id, engine::Vec2 pixel);
+    void FingerUp(std::int64_t id);
+    void KeyDown(engine::Key key);
     // Hands this frame's input to the engine; the routing runs at the frame's start.
     void Deliver(engine::Engine& engine);
 
@@ -59,7 +65,7 @@ class InputMapper {
     std::shared_ptr<Shared> shared_;
     std::vector<PointerEvent> pointer_;
     std::set<engine::Key> keys_;
-    std::map<SDL_FingerID, engine::Vec2> fingers_;
+    std::vector<std::pair<std::int64_t, engine::Vec2>> fingers_;  // in the order they went down
     engine::Vec2 position_{};
 };
 

@@ -1,13 +1,16 @@
 #pragma once
-// Text turned into textures with SDL2_ttf, white on transparent (the UI tints it), each with a
-// soft outline texture drawn beneath. Textures are kept while they are drawn and dropped a few
-// frames after their last use, so a steady frame makes none.
-#include <SDL_ttf.h>
-
+// Text turned into textures, white on transparent (the UI tints it), each with a soft outline
+// texture drawn beneath. Textures are kept while they are drawn and dropped a few frames after
+// their last use, so a steady frame makes none. The glyphs come from the platform's
+// TextRasterizer (SDL2_ttf on the desktop, stb_truetype in the browser), which follow one set of
+// layout rules.
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/desktop/GlHandles.h"
 
@@ -24,11 +27,32 @@ struct TextTexture {
 
 enum class TextWrapAlign { Left, Center, Right };
 
+// Tightly packed RGBA rows, top row first.
+struct TextBitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// The layout rules both rasterizers keep: lines break at the text's newlines and, where a line
+// would be wider than the wrap width, at its last space that fits (a word wider than the line is
+// broken between characters); each line is aligned within the widest line; lines are the font's
+// line skip apart. An outline of `outline` pixels grows the bitmap by that much on every side.
+class TextRasterizer {
+  public:
+    virtual ~TextRasterizer() = default;
+    // Nothing when the text cannot be drawn (no font).
+    [[nodiscard]] virtual std::optional<TextBitmap> Draw(const std::string& text, int pixelSize,
+                                                         int wrapWidth, TextWrapAlign align,
+                                                         int outline) = 0;
+};
+
+// The platform's rasterizer over the font file; a missing font is logged once and draws nothing.
+[[nodiscard]] std::unique_ptr<TextRasterizer> MakeTextRasterizer(const std::string& fontPath);
+
 class TextCache {
   public:
-    // A missing font file leaves the cache without text (logged once); nothing is drawn then.
-    explicit TextCache(std::string fontPath);
-    ~TextCache();
+    explicit TextCache(const std::string& fontPath);
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
@@ -39,17 +63,9 @@ class TextCache {
     void EndFrame();
 
   private:
-    struct FontPair {
-        TTF_Font* fill = nullptr;
-        TTF_Font* outline = nullptr;
-    };
-    FontPair& Font(int pixelSize);
-    [[nodiscard]] static GlTexture Upload(SDL_Surface* surface);
+    [[nodiscard]] static GlTexture Upload(const TextBitmap& bitmap);
 
-    std::string fontPath_;
-    bool ttfReady_ = false;
-    bool fontMissingLogged_ = false;
-    std::map<int, FontPair> fonts_;
+    std::unique_ptr<TextRasterizer> rasterizer_;
     std::map<std::tuple<int, int, int, std::string>, TextTexture> textures_;
     long frame_ = 0;
 };

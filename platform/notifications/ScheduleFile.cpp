@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/sqlite/SqliteHandles.h"
 #include "platform/sqlite/StoreFileAside.h"
 
 namespace platform::notifications {
@@ -25,30 +26,42 @@ void BindText(sqlite3_stmt* s, int i, const std::string& text) {
 
 }  // namespace
 
+struct ScheduleFile::Disk {
+    SqliteConnection db;
+
+    bool Open(const std::filesystem::path& file, std::string& error);
+    bool Load(ScheduleRows& rows, std::string& error);
+    void Exec(const Report& report, const char* sql,
+              const std::function<void(sqlite3_stmt*)>& bind);
+};
+
+ScheduleFile::~ScheduleFile() = default;
+
 ScheduleFile::ScheduleFile(const std::filesystem::path& dir, Report report)
     : report_(std::move(report)) {
     const std::filesystem::path file = dir / kFileName;
     std::string error;
-    if (Open(file, error) && Load(error)) return;
-    db_.reset();
+    disk_ = std::make_unique<Disk>();
+    if (disk_->Open(file, error) && disk_->Load(rows_, error)) return;
+    disk_->db.reset();
     rows_.clear();
     const MovedAside aside = MoveStoreAside(file, std::chrono::system_clock::now());
     report_(true, "The notification schedule could not be read (" + error + "); " +
                       (aside.movedTo ? "moved it to " + aside.movedTo->string()
                                      : "could not move it: " + aside.error) +
                       " and started a new one.");
-    if (Open(file, error) && Load(error)) return;
-    db_.reset();
+    if (disk_->Open(file, error) && disk_->Load(rows_, error)) return;
+    disk_.reset();
     rows_.clear();
     report_(true, "The notification schedule cannot be kept on disk (" + error +
                       "); it lasts until the app closes.");
 }
 
-bool ScheduleFile::Open(const std::filesystem::path& file, std::string& error) {
+bool ScheduleFile::Disk::Open(const std::filesystem::path& file, std::string& error) {
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    db_.reset(raw);
+    db.reset(raw);
     if (rc != SQLITE_OK) {
         error = SqliteErrorText(raw, rc);
         return false;
@@ -63,14 +76,14 @@ bool ScheduleFile::Open(const std::filesystem::path& file, std::string& error) {
     return true;
 }
 
-bool ScheduleFile::Load(std::string& error) {
+bool ScheduleFile::Disk::Load(ScheduleRows& rows, std::string& error) {
     sqlite3_stmt* raw = nullptr;
     const char* sql =
         "SELECT id, channel, title, body, badge, fire_at, data, shown FROM notifications";
-    int rc = sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr);
+    int rc = sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr);
     SqliteStatement statement(raw);
     if (rc != SQLITE_OK) {
-        error = SqliteErrorText(db_.get(), rc);
+        error = SqliteErrorText(db.get(), rc);
         return false;
     }
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -82,61 +95,66 @@ bool ScheduleFile::Load(std::string& error) {
         row.fireAt = sqlite3_column_int64(raw, 5);
         row.data = Column(raw, 6);
         row.shown = sqlite3_column_int(raw, 7) != 0;
-        rows_[sqlite3_column_int(raw, 0)] = std::move(row);
+        rows[sqlite3_column_int(raw, 0)] = std::move(row);
     }
     if (rc != SQLITE_DONE) {
-        error = SqliteErrorText(db_.get(), rc);
+        error = SqliteErrorText(db.get(), rc);
         return false;
     }
     return true;
 }
 
-void ScheduleFile::Exec(const char* sql, const std::function<void(sqlite3_stmt*)>& bind) {
-    if (!db_) return;
+void ScheduleFile::Disk::Exec(const Report& report, const char* sql,
+                              const std::function<void(sqlite3_stmt*)>& bind) {
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr);
+    int rc = sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr);
     SqliteStatement statement(raw);
     if (rc == SQLITE_OK) {
         bind(raw);
         rc = sqlite3_step(raw);
     }
     if (rc != SQLITE_DONE && rc != SQLITE_OK)
-        report_(true, "A change to the notification schedule was not saved: " +
-                          SqliteErrorText(db_.get(), rc));
+        report(true, "A change to the notification schedule was not saved: " +
+                         SqliteErrorText(db.get(), rc));
 }
 
 void ScheduleFile::Put(std::int32_t id, const ScheduledRow& row) {
     rows_[id] = row;
-    Exec("INSERT OR REPLACE INTO notifications VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-         [&](sqlite3_stmt* s) {
-             sqlite3_bind_int(s, 1, id);
-             BindText(s, 2, row.channel);
-             BindText(s, 3, row.title);
-             BindText(s, 4, row.text);
-             sqlite3_bind_int(s, 5, row.badge);
-             sqlite3_bind_int64(s, 6, row.fireAt);
-             BindText(s, 7, row.data);
-             sqlite3_bind_int(s, 8, row.shown ? 1 : 0);
-         });
+    if (!disk_) return;
+    disk_->Exec(report_,
+                "INSERT OR REPLACE INTO notifications VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                [&](sqlite3_stmt* s) {
+                    sqlite3_bind_int(s, 1, id);
+                    BindText(s, 2, row.channel);
+                    BindText(s, 3, row.title);
+                    BindText(s, 4, row.text);
+                    sqlite3_bind_int(s, 5, row.badge);
+                    sqlite3_bind_int64(s, 6, row.fireAt);
+                    BindText(s, 7, row.data);
+                    sqlite3_bind_int(s, 8, row.shown ? 1 : 0);
+                });
 }
 
 void ScheduleFile::Remove(std::int32_t id) {
     if (rows_.erase(id) == 0) return;
-    Exec("DELETE FROM notifications WHERE id = ?1",
-         [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, id); });
+    if (!disk_) return;
+    disk_->Exec(report_, "DELETE FROM notifications WHERE id = ?1",
+                [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, id); });
 }
 
 void ScheduleFile::MarkShown(std::int32_t id) {
     auto it = rows_.find(id);
     if (it == rows_.end()) return;
     it->second.shown = true;
-    Exec("UPDATE notifications SET shown = 1 WHERE id = ?1",
-         [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, id); });
+    if (!disk_) return;
+    disk_->Exec(report_, "UPDATE notifications SET shown = 1 WHERE id = ?1",
+                [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, id); });
 }
 
 void ScheduleFile::RemoveShown() {
     std::erase_if(rows_, [](const auto& entry) { return entry.second.shown; });
-    Exec("DELETE FROM notifications WHERE shown = 1", [](sqlite3_stmt*) {});
+    if (disk_)
+        disk_->Exec(report_, "DELETE FROM notifications WHERE shown = 1", [](sqlite3_stmt*) {});
 }
 
 }  // namespace platform::notifications

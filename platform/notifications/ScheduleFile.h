@@ -8,9 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
-
-#include "platform/sqlite/SqliteHandles.h"
 
 namespace platform::notifications {
 
@@ -33,9 +32,12 @@ class ScheduleFile {
 
     // Opens or creates `dir`/notifications.db; `report` hears what went wrong.
     ScheduleFile(const std::filesystem::path& dir, Report report);
+    ~ScheduleFile();
+    ScheduleFile(const ScheduleFile&) = delete;
+    ScheduleFile& operator=(const ScheduleFile&) = delete;
 
     [[nodiscard]] const ScheduleRows& Rows() const { return rows_; }
-    [[nodiscard]] bool OnDisk() const { return db_ != nullptr; }
+    [[nodiscard]] bool OnDisk() const { return disk_ != nullptr; }
 
     void Put(std::int32_t id, const ScheduledRow& row);
     void Remove(std::int32_t id);
@@ -43,12 +45,12 @@ class ScheduleFile {
     void RemoveShown();
 
   private:
-    bool Open(const std::filesystem::path& file, std::string& error);
-    bool Load(std::string& error);
-    void Exec(const char* sql, const std::function<void(sqlite3_stmt*)>& bind);
+    // Where the rows are kept: the SQLite file here, the page's storage in the browser build
+    // (platform/web/PageScheduleFile.cpp). None when the schedule lives in memory.
+    struct Disk;
 
     Report report_;
-    SqliteConnection db_;
+    std::unique_ptr<Disk> disk_;
     ScheduleRows rows_;  // the file's content, kept in step with every write
 };
 

@@ -1,0 +1,71 @@
+#include "app/core/PageRun.h"
+
+#ifdef TR_HAS_WEB
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/core/AppSession.h"
+#include "app/core/Autopilot.h"
+#include "game/run/PlayerController.h"
+#include "game/services/ConfigKeys.h"
+#include "platform/web/PageRunner.h"
+#include "platform/web/PageServices.h"
+#include "platform/web/WebPreferenceStore.h"
+#endif
+
+namespace app {
+
+#ifdef TR_HAS_WEB
+
+bool InPage() {
+    return platform::web::InBrowser();
+}
+
+int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
+    // The page outlives main(): the session stays for as long as the page is open.
+    static std::unique_ptr<AppSession> session;
+    try {
+        session = std::make_unique<AppSession>(options, out);
+        platform::web::InstallPageServices(session->Engine());
+        // The connectivity probe asks the page's own server: a page may read no other site
+        // that does not allow it (CORS), so any other address would always read as offline.
+        engine::net::Configuration::Values values = session->Engine().device.config.All();
+        values[std::string(game_config::keys::kProbeUrl)] = platform::web::PageUrl("probe.txt");
+        session->Engine().device.config = engine::net::Configuration(std::move(values));
+        session->Launch(ScenarioScript::Parse(""));
+        platform::web::PageOptions page;
+        page.onHidden = [] {
+            if (auto* store =
+                    dynamic_cast<platform::web::WebPreferenceStore*>(&session->Engine().Prefs()))
+                store->Flush();
+        };
+        // Where a careful player would hold the finger, for a test that plays the level by touch.
+        page.describe = [](nlohmann::json& screen) {
+            engine::Engine& engine = session->Engine();
+            const auto aim =
+                AimOf(engine, engine.FindObjectOfType<PlayerController>(), AutopilotMode::Rich);
+            screen["aim"] = aim ? nlohmann::json(*aim) : nlohmann::json(nullptr);
+            screen["coins"] = engine.Prefs().GetInt("coins", 0);
+        };
+        platform::web::RunInPage(session->Engine(), std::move(page));
+        return 0;
+    } catch (const std::exception& e) {
+        err << "tressrun: " << e.what() << '\n';
+        return 2;
+    }
+}
+
+#else
+
+bool InPage() {
+    return false;
+}
+
+int RunInPage(const Options&, std::ostream&, std::ostream& err) {
+    err << "tressrun: this build has no page to run in\n";
+    return 2;
+}
+
+#endif
+
+}  // namespace app

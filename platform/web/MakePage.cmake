@@ -1,0 +1,18 @@
+# cmake -DPAGE_DIR=… -DBIN_DIR=… -DSITE_DIR=… -P MakePage.cmake: writes the installable page.
+# probe.txt is the connectivity probe's answer: served, never cached (it must fail offline).
+set(files index.html manifest.webmanifest icon-192.png icon-512.png tressrun.js tressrun.wasm)
+file(MAKE_DIRECTORY ${SITE_DIR})
+file(COPY ${PAGE_DIR}/probe.txt ${PAGE_DIR}/index.html ${PAGE_DIR}/manifest.webmanifest ${PAGE_DIR}/icon-192.png
+          ${PAGE_DIR}/icon-512.png ${BIN_DIR}/tressrun.js ${BIN_DIR}/tressrun.wasm
+     DESTINATION ${SITE_DIR})
+set(hashes "")
+set(listed "'./'")
+foreach(f ${files})
+  file(SHA256 ${SITE_DIR}/${f} h)
+  string(APPEND hashes ${h})
+  string(APPEND listed ", '${f}'")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 TR_PAGE_VERSION)
+set(TR_PAGE_FILES ${listed})
+configure_file(${PAGE_DIR}/sw.js.in ${SITE_DIR}/sw.js @ONLY)

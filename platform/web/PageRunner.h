@@ -1,0 +1,32 @@
+#pragma once
+// The browser build's window: the engine's scenes on the page's canvas (WebGL 2, filling the page
+// at the device's pixel ratio, following resizes and turns of the phone), the browser's touch,
+// mouse and keys delivered as the desktop window's events, sound over OpenAL, and the frames run
+// from the browser's animation frames. A hidden page pauses game time and sound as the desktop's
+// minimised window does; a lost GL context is rebuilt when the browser gives it back.
+#include <functional>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class Engine;
+}
+
+namespace platform::web {
+
+struct PageOptions {
+    // Called when the page is hidden (switched away from, closed, reloaded): save what must last.
+    std::function<void()> onHidden;
+    // Adds the app's own entries to the page's screen description (Module.screen()).
+    std::function<void(nlohmann::json&)> describe;
+};
+
+// Runs the frames from the browser's animation frames and never returns (the page runs the game
+// until it is closed). The engine must live as long as the page. Throws when the canvas gives no
+// WebGL 2 context.
+void RunInPage(engine::Engine& engine, PageOptions options);
+
+// True in a browser page (not under node).
+[[nodiscard]] bool InBrowser();
+
+}  // namespace platform::web
