@@ -37,7 +37,8 @@ SCRIPT
 done
 for scenario in tests/scenarios/*.scenario; do
   name=$(basename "$scenario" .scenario)
-  # The scenarios run on the real local clock: its readings are left out.
-  { "$binary" --headless --script "$scenario" 2>&1 || echo "exit $?"; } |
+  # The scenarios run on the real local clock, and their web documents arrive when the disk
+  # answers: the clock readings and the plain log lines (which follow those arrivals) are left out.
+  { "$binary" --headless --quiet --script "$scenario" 2>&1 || echo "exit $?"; } |
     sed -E 's/"clock":"[^"]*"/"clock":"-"/' >"$out/scenario-$name.txt"
 done

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Shapes.h"
 #include "game/run/CollectableItem.h"
 #include "game/run/Item.h"
@@ -104,19 +105,22 @@ float HalfWidthOf(const PlayerController& runner) {
     return (box.max.x - box.min.x) / 2;
 }
 
-// Things count until the runner's back is past them, with a little room.
-std::vector<SeenThing> LookAhead(engine::Engine& engine, engine::Vec3 runner, float halfWidth) {
+// Things count until the runner's back is past them, with a little room. The bot sees what the
+// physics world holds (the colliders that take part), nearest cut first: where a thing is costs
+// less to read than what it is.
+void LookAhead(engine::Engine& engine, engine::Vec3 runner, float halfWidth,
+               std::vector<SeenThing>& seen) {
+    seen.clear();
+    const engine::PhysicsWorld* world = engine::PhysicsWorld::Find(engine);
+    if (!world) return;
     const float back = runner.z - halfWidth - kDangerMargin;
-    std::vector<SeenThing> seen;
-    for (const engine::Collider* collider : engine.FindObjectsOfType<engine::Collider>()) {
-        if (!collider->TakesPart()) continue;
-        const std::optional<Kind> kind = KindOf(*collider);
-        if (!kind) continue;
-        const engine::physics::Aabb box = engine::physics::Bounds(collider->WorldShape());
-        if (box.max.z < back || box.min.z > runner.z + kLookAhead) continue;
+    world->ForEachCollider([&](const engine::Collider& collider) {
+        const engine::physics::Aabb box = engine::physics::Bounds(collider.WorldShape());
+        if (box.max.z < back || box.min.z > runner.z + kLookAhead) return;
+        const std::optional<Kind> kind = KindOf(collider);
+        if (!kind) return;
         seen.push_back({*kind, box.min.x, box.max.x, box.min.z, box.max.z});
-    }
-    return seen;
+    });
 }
 
 }  // namespace
@@ -184,8 +188,8 @@ void Autopilot::Look() {
     }
     const engine::Vec3 at = runner->GetTransform().Position();
     const float halfWidth = HalfWidthOf(*runner);
-    const std::vector<SeenThing> seen = LookAhead(engine_, at, halfWidth);
-    const float lane = ChooseLane(mode_, at, halfWidth, seen);
+    LookAhead(engine_, at, halfWidth, seen_);
+    const float lane = ChooseLane(mode_, at, halfWidth, seen_);
     HoldAt(0.5f + lane / kSteerScale);
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -59,6 +60,7 @@ class Autopilot : public std::enable_shared_from_this<Autopilot> {
     bool looking_ = false;   // a look is posted for the next frame
     bool pressing_ = false;  // the bot holds the pointer
     engine::Ref<PlayerController> runner_;
+    std::vector<SeenThing> seen_;  // kept for its capacity: a look allocates nothing
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <cstring>
+
 #include "engine/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -15,6 +17,19 @@ void Collider::OnEnabled() {
 
 void Collider::OnDisabled() {
     if (auto world = world_.lock()) world->Remove(*this);
+}
+
+physics::Shape Collider::WorldShape() const {
+    const ShapeKey key{GetTransform().WorldVersion(), center, ShapeFields()};
+    // Bit for bit, member by member: a -0 is not a 0, and padding is never read.
+    const bool same = shapeKey_.transformVersion == key.transformVersion &&
+                      std::memcmp(&shapeKey_.center, &key.center, sizeof key.center) == 0 &&
+                      std::memcmp(&shapeKey_.fields, &key.fields, sizeof key.fields) == 0;
+    if (!same) {
+        shape_ = MakeWorldShape();
+        shapeKey_ = key;
+    }
+    return shape_;
 }
 
 Vec3 Collider::WorldCenter() const {

@@ -24,6 +24,11 @@ struct PhysicsStepper {
 
 }  // namespace
 
+PhysicsWorld* PhysicsWorld::Find(Engine& engine) {
+    auto* stepper = engine.physicsStep.target<PhysicsStepper>();
+    return stepper ? stepper->world.get() : nullptr;
+}
+
 PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
     if (auto* stepper = engine.physicsStep.target<PhysicsStepper>()) return *stepper->world;
     PhysicsStepper stepper{std::make_shared<PhysicsWorld>(engine), std::move(engine.physicsStep)};
