@@ -1,16 +1,13 @@
+// The window of tressrun: the desktop backend plays the game, or shows what a script does.
 #include "app/core/WindowedRun.h"
 
-#ifdef TR_HAS_DESKTOP
 #include "app/core/AppSession.h"
 #include "app/core/ScriptFile.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/FrameStats.h"
 #include "platform/sqlite/DefaultDataDir.h"
-#endif
 
 namespace app {
-
-#ifdef TR_HAS_DESKTOP
 
 namespace {
 
@@ -77,14 +74,5 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
 }
-
-#else
-
-int RunWindowed(const Options&, std::ostream&, std::ostream& err) {
-    err << "tressrun: this build has no window; run it with --headless --script FILE\n";
-    return 2;
-}
-
-#endif
 
 }  // namespace app
