@@ -101,7 +101,7 @@ std::optional<Kind> KindOf(const engine::Collider& collider) {
 float HalfWidthOf(const PlayerController& runner) {
     const auto* body = runner.Object().GetComponent<engine::Collider>();
     if (!body || !body->TakesPart()) return kDefaultHalfWidth;
-    const engine::physics::Aabb box = engine::physics::Bounds(body->WorldShape());
+    const engine::physics::Aabb box = body->WorldBounds();
     return (box.max.x - box.min.x) / 2;
 }
 
@@ -115,7 +115,7 @@ void LookAhead(engine::Engine& engine, engine::Vec3 runner, float halfWidth,
     if (!world) return;
     const float back = runner.z - halfWidth - kDangerMargin;
     world->ForEachCollider([&](const engine::Collider& collider) {
-        const engine::physics::Aabb box = engine::physics::Bounds(collider.WorldShape());
+        const engine::physics::Aabb box = collider.WorldBounds();
         if (box.max.z < back || box.min.z > runner.z + kLookAhead) return;
         const std::optional<Kind> kind = KindOf(collider);
         if (!kind) return;

@@ -20,16 +20,25 @@ void Collider::OnDisabled() {
 }
 
 physics::Shape Collider::WorldShape() const {
+    RefreshShape();
+    return shape_;
+}
+
+physics::Aabb Collider::WorldBounds() const {
+    RefreshShape();
+    return bounds_;
+}
+
+void Collider::RefreshShape() const {
     const ShapeKey key{GetTransform().WorldVersion(), center, ShapeFields()};
     // Bit for bit, member by member: a -0 is not a 0, and padding is never read.
     const bool same = shapeKey_.transformVersion == key.transformVersion &&
                       std::memcmp(&shapeKey_.center, &key.center, sizeof key.center) == 0 &&
                       std::memcmp(&shapeKey_.fields, &key.fields, sizeof key.fields) == 0;
-    if (!same) {
-        shape_ = MakeWorldShape();
-        shapeKey_ = key;
-    }
-    return shape_;
+    if (same) return;
+    shape_ = MakeWorldShape();
+    bounds_ = physics::Bounds(shape_);
+    shapeKey_ = key;
 }
 
 Vec3 Collider::WorldCenter() const {

@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/physics/Aabb.h"
 #include "engine/physics/Shapes.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ class Collider : public Component {
 
     // The volume in world space, from the object's current transform.
     [[nodiscard]] physics::Shape WorldShape() const;
+    // The box around WorldShape(), kept with it.
+    [[nodiscard]] physics::Aabb WorldBounds() const;
     [[nodiscard]] bool TakesPart() const { return worldId_ != 0; }
 
     void OnEnabled() override;
@@ -51,8 +54,12 @@ class Collider : public Component {
         Vec3 center{};
         Fields fields{};
     };
+    // Works the volume out again when something it is made from changed.
+    void RefreshShape() const;
+
     mutable ShapeKey shapeKey_;
     mutable physics::Shape shape_;
+    mutable physics::Aabb bounds_;
 
     std::weak_ptr<PhysicsWorld> world_;
     std::uint64_t worldId_ = 0;  // 0 while it takes part in nothing

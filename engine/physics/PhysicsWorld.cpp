@@ -78,7 +78,7 @@ void PhysicsWorld::GatherVolumes() {
     bounds_.resize(members.size());
     for (std::size_t i = 0; i < members.size(); ++i) {
         shapes_[i] = members[i].item->WorldShape();
-        bounds_[i] = physics::Bounds(shapes_[i]);
+        bounds_[i] = members[i].item->WorldBounds();
     }
 }
 
