@@ -1,42 +1,84 @@
-// A whole level played headless by the careful autopilot, from the scene's creation to the win
-// event, in total and per frame; and a long track of the level's own patches, whose frame should
-// cost about the same per object however many there are.
+// A whole level as the shipped binary plays it: level `n` with the careful autopilot for 70 s of
+// game time (4 200 frames), run by the driver's own verbs in this process, then the same as a
+// whole process of the headless binary, and the start-up of that binary to its first frame. A
+// level that logs an error, fails an expectation or does not win stops the bench with that text:
+// timing a broken path would be worse than timing nothing.
+//
+// Also a long track of the level's own patches, whose frame should cost the same however many
+// patches there are.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <sstream>
+#include <string>
 
 #include "app/core/AppSession.h"
-#include "app/core/Autopilot.h"
 #include "app/core/ScenarioScript.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "game/run/GameManager.h"
 #include "scenes/game/TrackPatches.h"
+
+extern char** environ;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kLongestLevelFrames = 90 * 60;
+constexpr int kLevelSeconds = 70;
+constexpr int kLevelFrames = kLevelSeconds * 60;
 
-// Frames from the load of "Game" to the win event of level `level`. (The bench binary does not
-// carry the script verbs, so the steps of `scene Game` and `autopilot rich` are taken directly.)
-int PlayToTheWin(app::AppSession& session, int level) {
-    session.Engine().Prefs().SetInt("SelectedLevel", level);
-    session.Engine().LoadScene("Game");
-    auto pilot = std::make_shared<app::Autopilot>(session.Engine());
-    pilot->SetMode(app::AutopilotMode::Rich);
-    bool finale = false;
-    for (int frame = 1; frame <= kLongestLevelFrames; ++frame) {
-        session.Context().AdvanceFrame();
-        if (GameManager::finalPatchRuning) finale = true;
-        if (finale && !GameManager::finalPatchRuning) return frame;
-    }
-    return kLongestLevelFrames;
+std::string LevelScript(int level) {
+    return "pref set SelectedLevel int " + std::to_string(level) +
+           "\nscene Game\nautopilot rich\nseconds " + std::to_string(kLevelSeconds) +
+           "\nexpect game isGameOver True\nexpect game finalPatchRuning False\n";
 }
 
+// The first error written to the log while it lives.
+class ErrorWatch {
+  public:
+    ErrorWatch()
+        : id_(engine::Log::Subscribe([this](const engine::LogMessage& m) {
+              if (m.type != engine::LogType::Error) return;
+              std::lock_guard lock(mutex_);
+              if (first_.empty()) first_ = m.text;
+          })) {}
+    ~ErrorWatch() { engine::Log::Unsubscribe(id_); }
+    ErrorWatch(const ErrorWatch&) = delete;
+    ErrorWatch& operator=(const ErrorWatch&) = delete;
+
+    [[nodiscard]] std::string First() const {
+        std::lock_guard lock(mutex_);
+        return first_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::string first_;
+    int id_;
+};
+
+void SetPerFrame(benchmark::State& state, std::int64_t frames) {
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["per_frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// In this process: the session's set-up and teardown are left out of the time.
 void BM_WholeLevel(benchmark::State& state) {
+    const app::ScenarioScript script =
+        app::ScenarioScript::Parse(LevelScript(static_cast<int>(state.range(0))));
     std::int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        ErrorWatch errors;
         std::ostringstream out;
         app::Options options;
         options.headless = true;
@@ -44,18 +86,90 @@ void BM_WholeLevel(benchmark::State& state) {
         auto session = std::make_unique<app::AppSession>(options, out);
         session->Launch(app::ScenarioScript::Parse(""));
         state.ResumeTiming();
-        frames += PlayToTheWin(*session, static_cast<int>(state.range(0)));
+        script.Run(session->Context());
         state.PauseTiming();
+        const int failures = session->Context().Failures();
         session.reset();
+        if (const std::string error = errors.First(); !error.empty()) {
+            state.SkipWithError(("the level logged an error: " + error).c_str());
+            break;
+        }
+        if (failures > 0) {
+            state.SkipWithError(("the level did not win: " + out.str()).c_str());
+            break;
+        }
+        frames += kLevelFrames;
         state.ResumeTiming();
     }
-    state.counters["frames"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["per_frame"] = benchmark::Counter(
-        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    SetPerFrame(state, frames);
 }
 
 BENCHMARK(BM_WholeLevel)->Arg(0)->Arg(9)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The headless binary run as a shell would run it; its output is read back to check the run.
+struct ProcessResult {
+    int status = -1;
+    std::string out;
+};
+
+ProcessResult RunBinary(const std::filesystem::path& script) {
+    ProcessResult result;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    std::string binary = TR_HEADLESS_BINARY, headless = "--headless", quiet = "--quiet",
+                scriptFlag = "--script", scriptPath = script.string();
+    char* argv[] = {binary.data(),     headless.data(),   quiet.data(),
+                    scriptFlag.data(), scriptPath.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        result.out.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    if (spawned != 0) return result;
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    return result;
+}
+
+// Every iteration is a whole process: loading, the store's creation, the first scene, the script,
+// and teardown. `frames` 0 is the start-up alone: the process ends after its first frame.
+void TimeProcess(benchmark::State& state, const std::string& scriptText, std::int64_t frames) {
+    const std::filesystem::path script = std::filesystem::temp_directory_path() /
+                                         ("tr_bench_" + std::to_string(getpid()) + ".scenario");
+    std::ofstream(script) << scriptText;
+    std::int64_t timedFrames = 0;
+    for (auto _ : state) {
+        const ProcessResult run = RunBinary(script);
+        if (run.status != 0 || run.out.find("error:") != std::string::npos ||
+            run.out.find("FAIL:") != std::string::npos) {
+            state.SkipWithError(("the run failed (status " + std::to_string(run.status) +
+                                 "): " + run.out.substr(0, 400))
+                                    .c_str());
+            break;
+        }
+        timedFrames += frames;
+    }
+    std::filesystem::remove(script);
+    if (frames > 0) SetPerFrame(state, timedFrames);
+}
+
+void BM_WholeProcessLevel(benchmark::State& state) {
+    TimeProcess(state, LevelScript(static_cast<int>(state.range(0))), kLevelFrames);
+}
+BENCHMARK(BM_WholeProcessLevel)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartUp(benchmark::State& state) {
+    TimeProcess(state, "", 0);
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::int64_t CountObjects(engine::Engine& engine) {
     std::int64_t count = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -28,6 +29,15 @@ struct RoutineHandle {
     std::uint64_t id = 0;
     [[nodiscard]] explicit operator bool() const { return id != 0; }
     friend bool operator==(RoutineHandle, RoutineHandle) = default;
+};
+
+// The per-frame entry points, as bits: a component is visited at a step of the frame only when its
+// class overrides that step's entry point.
+enum FrameCall : std::uint8_t {
+    kFirstFrameCall = 1,
+    kFrameCall = 2,
+    kAfterFrameCall = 4,
+    kEveryFrameCall = kFirstFrameCall | kFrameCall | kAfterFrameCall,
 };
 
 class Component : public std::enable_shared_from_this<Component> {
@@ -51,6 +61,8 @@ class Component : public std::enable_shared_from_this<Component> {
 
     // object and state
     [[nodiscard]] GameObject& Object() const { return *object_; }
+    // False only between construction and joining an object.
+    [[nodiscard]] bool IsAttached() const { return object_ != nullptr; }
     [[nodiscard]] Transform& GetTransform() const;
     [[nodiscard]] Engine& GetEngine() const;
     [[nodiscard]] bool Enabled() const { return enabled_; }
@@ -80,6 +92,7 @@ class Component : public std::enable_shared_from_this<Component> {
   private:
     friend class GameObject;
     friend class Engine;
+    friend class DispatchList;
 
     GameObject* object_ = nullptr;
     std::uint64_t serial_ = 0;  // creation order
@@ -90,6 +103,42 @@ class Component : public std::enable_shared_from_this<Component> {
     std::int64_t createdFrame_ = 0;  // its first frame comes on a later one
     bool destroyed_ = false;
     bool objectActive_ = false;  // its object's active-in-hierarchy, kept in step by the object
+    std::uint8_t frameCalls_ = kEveryFrameCall;  // the FrameCall entry points its class overrides
+    std::uint8_t listedIn_ = 0;                  // the dispatch lists that hold it
 };
+
+namespace detail {
+// Whether T leaves a per-frame entry point to the empty base. An entry point that T overrides out
+// of reach (private) reads as overridden, so it is still called.
+template <class T>
+constexpr bool InheritsFirstFrame() {
+    if constexpr (requires { &T::OnFirstFrame; })
+        return std::is_same_v<decltype(&T::OnFirstFrame), void (Component::*)()>;
+    else
+        return false;
+}
+template <class T>
+constexpr bool InheritsFrame() {
+    if constexpr (requires { &T::OnFrame; })
+        return std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+    else
+        return false;
+}
+template <class T>
+constexpr bool InheritsAfterFrame() {
+    if constexpr (requires { &T::OnAfterFrame; })
+        return std::is_same_v<decltype(&T::OnAfterFrame), void (Component::*)()>;
+    else
+        return false;
+}
+}  // namespace detail
+
+// The per-frame entry points class T overrides, found from its type when it is added.
+template <class T>
+constexpr std::uint8_t FrameCallsOf() {
+    return static_cast<std::uint8_t>((detail::InheritsFirstFrame<T>() ? 0 : kFirstFrameCall) |
+                                     (detail::InheritsFrame<T>() ? 0 : kFrameCall) |
+                                     (detail::InheritsAfterFrame<T>() ? 0 : kAfterFrameCall));
+}
 
 }  // namespace engine

@@ -137,7 +137,6 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 void Engine::RegisterComponent(Component& c) {
     c.serial_ = nextSerial_++;
     c.createdFrame_ = time_.FrameCount();
-    components_.push_back(&c);
 }
 
 void Engine::CreateComponent(Component& c) {
@@ -148,12 +147,17 @@ void Engine::CreateComponent(Component& c) {
 void Engine::EnableComponent(Component& c) {
     if (c.enabledCalled_ || c.destroyed_) return;
     c.enabledCalled_ = true;
+    if (c.frameCalls_ != 0 && !c.firstFrameDone_) firstFrames_.Add(c);
+    if (c.frameCalls_ & kFrameCall) frames_.Add(c);
+    if (c.frameCalls_ & kAfterFrameCall) afterFrames_.Add(c);
     CallSafely([&] { c.OnEnabled(); });
 }
 
 void Engine::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    if (c.listedIn_ != 0)
+        componentsDirty_ = true;  // it leaves its dispatch lists at the next compaction
     CallSafely([&] { c.OnDisabled(); });
 }
 
@@ -302,36 +306,37 @@ void Engine::DeliverPosted() {
 }
 
 void Engine::RunFirstFrames() {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component& c = *components_[i];
+    firstFrames_.ForEach([&](Component& c) {
         if (c.destroyed_ || !c.created_ || c.firstFrameDone_ ||
             c.createdFrame_ >= time_.FrameCount() || !c.IsActiveAndEnabled())
-            continue;
+            return;
         c.firstFrameDone_ = true;
+        componentsDirty_ = true;
         CallSafely([&] { c.OnFirstFrame(); });
-    }
+    });
 }
 
 void Engine::RunFrames() {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component& c = *components_[i];
+    frames_.ForEach([&](Component& c) {
         if (c.firstFrameDone_ && c.IsActiveAndEnabled()) CallSafely([&] { c.OnFrame(); });
-    }
+    });
 }
 
 void Engine::RunAfterFrames() {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component& c = *components_[i];
+    afterFrames_.ForEach([&](Component& c) {
         if (c.firstFrameDone_ && c.IsActiveAndEnabled()) CallSafely([&] { c.OnAfterFrame(); });
-    }
+    });
 }
 
+// Drops what no longer wants its calls: destroyed components (before their memory goes),
+// disabled ones, and those whose first frame has come.
 void Engine::CompactComponents() {
     if (!componentsDirty_) return;
-    std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+    firstFrames_.Compact(
+        [](const Component& c) { return !c.destroyed_ && c.enabledCalled_ && !c.firstFrameDone_; });
+    const auto wanted = [](const Component& c) { return !c.destroyed_ && c.enabledCalled_; };
+    frames_.Compact(wanted);
+    afterFrames_.Compact(wanted);
     componentsDirty_ = false;
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DispatchList.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
@@ -145,7 +146,11 @@ class Engine {
     int buildDepth_ = 0;
     std::vector<GameObject*> inert_;  // created during the current build, in creation order
 
-    std::vector<Component*> components_;  // live components in creation order
+    // The enabled components whose class overrides each per-frame call, in creation order: a frame
+    // visits these, not every component of the scenes.
+    DispatchList firstFrames_{kFirstFrameCall};  // still waiting for their first frame
+    DispatchList frames_{kFrameCall};
+    DispatchList afterFrames_{kAfterFrameCall};
     std::uint64_t nextSerial_ = 1;
     bool componentsDirty_ = false;
 

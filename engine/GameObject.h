@@ -96,6 +96,7 @@ template <class T, class... A>
 T& GameObject::AddComponent(A&&... args) {
     auto c = std::make_shared<T>(std::forward<A>(args)...);
     T& ref = *c;
+    static_cast<Component&>(ref).frameCalls_ = FrameCallsOf<T>();
     AttachComponent(std::move(c));
     return ref;
 }

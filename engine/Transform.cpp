@@ -104,6 +104,7 @@ void Transform::Refresh() const {
         worldScale_ = localScale_;
     }
     worldValid_ = true;
+    ++worldVersion_;
 }
 
 Vec3 Transform::Position() const {

@@ -2,6 +2,8 @@
 // An object's placement: local position, rotation (Euler angles in degrees) and scale relative to
 // its parent, with the world values derived from the parent chain. The world values are kept once
 // worked out, until a local write here or above, or a change of parent, forgets them.
+#include <cstdint>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -45,6 +47,13 @@ class Transform {
     // The product of the scales up the chain (exact for the axis-aligned scales the game uses).
     [[nodiscard]] Vec3 LossyScale() const;
 
+    // Changes whenever the world values are worked out anew, after a write here or above or a new
+    // parent: what was derived from them at an equal version still holds.
+    [[nodiscard]] std::uint64_t WorldVersion() const {
+        Refresh();
+        return worldVersion_;
+    }
+
     [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -70,6 +79,7 @@ class Transform {
     mutable Vec3 worldPosition_{};
     mutable Quat worldRotation_{};
     mutable Vec3 worldScale_ = Vec3::One();
+    mutable std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Shapes.h"
 #include "game/run/CollectableItem.h"
 #include "game/run/Item.h"
@@ -100,23 +101,26 @@ std::optional<Kind> KindOf(const engine::Collider& collider) {
 float HalfWidthOf(const PlayerController& runner) {
     const auto* body = runner.Object().GetComponent<engine::Collider>();
     if (!body || !body->TakesPart()) return kDefaultHalfWidth;
-    const engine::physics::Aabb box = engine::physics::Bounds(body->WorldShape());
+    const engine::physics::Aabb box = body->WorldBounds();
     return (box.max.x - box.min.x) / 2;
 }
 
-// Things count until the runner's back is past them, with a little room.
-std::vector<SeenThing> LookAhead(engine::Engine& engine, engine::Vec3 runner, float halfWidth) {
+// Things count until the runner's back is past them, with a little room. The bot sees what the
+// physics world holds (the colliders that take part), nearest cut first: where a thing is costs
+// less to read than what it is.
+void LookAhead(engine::Engine& engine, engine::Vec3 runner, float halfWidth,
+               std::vector<SeenThing>& seen) {
+    seen.clear();
+    const engine::PhysicsWorld* world = engine::PhysicsWorld::Find(engine);
+    if (!world) return;
     const float back = runner.z - halfWidth - kDangerMargin;
-    std::vector<SeenThing> seen;
-    for (const engine::Collider* collider : engine.FindObjectsOfType<engine::Collider>()) {
-        if (!collider->TakesPart()) continue;
-        const std::optional<Kind> kind = KindOf(*collider);
-        if (!kind) continue;
-        const engine::physics::Aabb box = engine::physics::Bounds(collider->WorldShape());
-        if (box.max.z < back || box.min.z > runner.z + kLookAhead) continue;
+    world->ForEachCollider([&](const engine::Collider& collider) {
+        const engine::physics::Aabb box = collider.WorldBounds();
+        if (box.max.z < back || box.min.z > runner.z + kLookAhead) return;
+        const std::optional<Kind> kind = KindOf(collider);
+        if (!kind) return;
         seen.push_back({*kind, box.min.x, box.max.x, box.min.z, box.max.z});
-    }
-    return seen;
+    });
 }
 
 }  // namespace
@@ -170,12 +174,12 @@ void Autopilot::PostNextLook() {
 }
 
 std::optional<float> AimOf(engine::Engine& engine, const PlayerController* runner,
-                           AutopilotMode mode) {
+                           AutopilotMode mode, std::vector<SeenThing>& seen) {
     if (!runner || mode == AutopilotMode::Off) return std::nullopt;
     if (mode == AutopilotMode::Straight) return 0.5f;
     const engine::Vec3 at = runner->GetTransform().Position();
     const float halfWidth = HalfWidthOf(*runner);
-    const std::vector<SeenThing> seen = LookAhead(engine, at, halfWidth);
+    LookAhead(engine, at, halfWidth, seen);
     const float lane = ChooseLane(mode, at, halfWidth, seen);
     return 0.5f + lane / kSteerScale;
 }
@@ -184,7 +188,7 @@ void Autopilot::Look() {
     looking_ = false;
     if (mode_ == AutopilotMode::Off) return;
     PostNextLook();
-    if (const std::optional<float> aim = AimOf(engine_, Runner(), mode_)) {
+    if (const std::optional<float> aim = AimOf(engine_, Runner(), mode_, seen_)) {
         HoldAt(*aim);
     } else {
         LetGo();

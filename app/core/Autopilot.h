@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -42,9 +43,9 @@ struct SeenThing {
 
 // Where a bot of that mode would hold the finger now, as a fraction of the screen's width from
 // the left; nothing without a runner (or with the bot off). Also what a test that plays by real
-// touches follows.
+// touches follows. `seen` is scratch room, kept by the caller so a look allocates nothing.
 [[nodiscard]] std::optional<float> AimOf(engine::Engine& engine, const PlayerController* runner,
-                                         AutopilotMode mode);
+                                         AutopilotMode mode, std::vector<SeenThing>& seen);
 
 class Autopilot : public std::enable_shared_from_this<Autopilot> {
   public:
@@ -65,6 +66,7 @@ class Autopilot : public std::enable_shared_from_this<Autopilot> {
     bool looking_ = false;   // a look is posted for the next frame
     bool pressing_ = false;  // the bot holds the pointer
     engine::Ref<PlayerController> runner_;
+    std::vector<SeenThing> seen_;  // kept for its capacity: a look allocates nothing
 };
 
 }  // namespace app

@@ -42,8 +42,9 @@ int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
         // Where a careful player would hold the finger, for a test that plays the level by touch.
         page.describe = [](nlohmann::json& screen) {
             engine::Engine& engine = session->Engine();
-            const auto aim =
-                AimOf(engine, engine.FindObjectOfType<PlayerController>(), AutopilotMode::Rich);
+            static std::vector<SeenThing> seen;
+            const auto aim = AimOf(engine, engine.FindObjectOfType<PlayerController>(),
+                                   AutopilotMode::Rich, seen);
             screen["aim"] = aim ? nlohmann::json(*aim) : nlohmann::json(nullptr);
             screen["coins"] = engine.Prefs().GetInt("coins", 0);
         };

@@ -5,7 +5,11 @@
 
 namespace engine {
 
-physics::Shape BoxCollider::WorldShape() const {
+Collider::Fields BoxCollider::ShapeFields() const {
+    return {size.x, size.y, size.z, 0};
+}
+
+physics::Shape BoxCollider::MakeWorldShape() const {
     const Transform& t = GetTransform();
     const Quat rotation = t.Rotation();
     physics::BoxShape box;

@@ -8,7 +8,9 @@ class BoxCollider : public Collider {
   public:
     Vec3 size = Vec3::One();
 
-    [[nodiscard]] physics::Shape WorldShape() const override;
+  protected:
+    [[nodiscard]] Fields ShapeFields() const override;
+    [[nodiscard]] physics::Shape MakeWorldShape() const override;
 };
 
 }  // namespace engine

@@ -8,7 +8,11 @@
 
 namespace engine {
 
-physics::Shape CapsuleCollider::WorldShape() const {
+Collider::Fields CapsuleCollider::ShapeFields() const {
+    return {radius, height, static_cast<float>(std::clamp(direction, 0, 2)), 0};
+}
+
+physics::Shape CapsuleCollider::MakeWorldShape() const {
     const Transform& t = GetTransform();
     const int axis = std::clamp(direction, 0, 2);
     const Vec3 scale = physics::Abs(t.LossyScale());

@@ -12,7 +12,9 @@ class CapsuleCollider : public Collider {
     float height = 2.0f;
     int direction = 1;
 
-    [[nodiscard]] physics::Shape WorldShape() const override;
+  protected:
+    [[nodiscard]] Fields ShapeFields() const override;
+    [[nodiscard]] physics::Shape MakeWorldShape() const override;
 };
 
 }  // namespace engine

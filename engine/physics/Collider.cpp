@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <cstring>
+
 #include "engine/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -15,6 +17,28 @@ void Collider::OnEnabled() {
 
 void Collider::OnDisabled() {
     if (auto world = world_.lock()) world->Remove(*this);
+}
+
+physics::Shape Collider::WorldShape() const {
+    RefreshShape();
+    return shape_;
+}
+
+physics::Aabb Collider::WorldBounds() const {
+    RefreshShape();
+    return bounds_;
+}
+
+void Collider::RefreshShape() const {
+    const ShapeKey key{GetTransform().WorldVersion(), center, ShapeFields()};
+    // Bit for bit, member by member: a -0 is not a 0, and padding is never read.
+    const bool same = shapeKey_.transformVersion == key.transformVersion &&
+                      std::memcmp(&shapeKey_.center, &key.center, sizeof key.center) == 0 &&
+                      std::memcmp(&shapeKey_.fields, &key.fields, sizeof key.fields) == 0;
+    if (same) return;
+    shape_ = MakeWorldShape();
+    bounds_ = physics::Bounds(shape_);
+    shapeKey_ = key;
 }
 
 Vec3 Collider::WorldCenter() const {

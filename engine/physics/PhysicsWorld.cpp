@@ -24,6 +24,11 @@ struct PhysicsStepper {
 
 }  // namespace
 
+PhysicsWorld* PhysicsWorld::Find(Engine& engine) {
+    auto* stepper = engine.physicsStep.target<PhysicsStepper>();
+    return stepper ? stepper->world.get() : nullptr;
+}
+
 PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
     if (auto* stepper = engine.physicsStep.target<PhysicsStepper>()) return *stepper->world;
     PhysicsStepper stepper{std::make_shared<PhysicsWorld>(engine), std::move(engine.physicsStep)};
@@ -73,7 +78,7 @@ void PhysicsWorld::GatherVolumes() {
     bounds_.resize(members.size());
     for (std::size_t i = 0; i < members.size(); ++i) {
         shapes_[i] = members[i].item->WorldShape();
-        bounds_[i] = physics::Bounds(shapes_[i]);
+        bounds_[i] = members[i].item->WorldBounds();
     }
 }
 

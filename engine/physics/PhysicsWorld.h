@@ -33,10 +33,17 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
 
     // The world of that engine, installed as its physics step on first use.
     [[nodiscard]] static PhysicsWorld& Of(Engine& engine);
+    // The world of that engine if it has one yet.
+    [[nodiscard]] static PhysicsWorld* Find(Engine& engine);
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
     [[nodiscard]] std::size_t ColliderCount() const { return colliders_.Size(); }
+    // Calls fn with each collider that takes part now, in the order they joined.
+    template <class Fn>
+    void ForEachCollider(Fn&& fn) const {
+        for (const auto& member : colliders_.Members()) fn(*member.item);
+    }
     [[nodiscard]] PhysicsWorld2D& World2D() { return world2D_; }
 
     // One physics step: 3D contacts, then the 2D world.

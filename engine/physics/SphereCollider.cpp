@@ -7,7 +7,11 @@
 
 namespace engine {
 
-physics::Shape SphereCollider::WorldShape() const {
+Collider::Fields SphereCollider::ShapeFields() const {
+    return {radius, 0, 0, 0};
+}
+
+physics::Shape SphereCollider::MakeWorldShape() const {
     const float scale = physics::MaxComponent(physics::Abs(GetTransform().LossyScale()));
     return physics::SphereShape{WorldCenter(), std::fabs(radius) * scale};
 }

@@ -8,7 +8,9 @@ class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
 
-    [[nodiscard]] physics::Shape WorldShape() const override;
+  protected:
+    [[nodiscard]] Fields ShapeFields() const override;
+    [[nodiscard]] physics::Shape MakeWorldShape() const override;
 };
 
 }  // namespace engine

@@ -112,8 +112,12 @@ struct SchemaObject {
     return std::nullopt;
 }
 
+// A new store holds nothing yet, so its creation (the table, then the switch to WAL that follows)
+// waits for no disk flush: a launch on a new device reaches its first frame sooner. A creation cut
+// short leaves a file that the next open finds empty or damaged and makes anew. SetUpJournal sets
+// the synchronous mode of the writes that follow.
 [[nodiscard]] Problem CreateSchema(sqlite3* db, const fs::path& file) {
-    const std::string script = std::string("BEGIN; ") + kCreateTable +
+    const std::string script = std::string("PRAGMA synchronous=OFF; BEGIN; ") + kCreateTable +
                                "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
                                "; COMMIT;";
     const int code = Exec(db, script.c_str());

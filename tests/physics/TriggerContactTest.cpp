@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/physics/BoxCollider.h"
@@ -142,6 +143,46 @@ TEST_F(TriggerContactTest, VolumesMovedByTransformWritesAreSeenWhereTheyAreNow) 
     EXPECT_EQ(frames,
               9);  // a gap of 10 between centres closes to the radii's sum, 1, after 9 moves
     EXPECT_THAT(TakeHeard(), ElementsAre("runner<-gate()", "gate<-runner()"));
+}
+
+// A volume is worked out again only when something it is made from changed: each of these changes,
+// made after a step that saw the volume where it was, must still be seen at the next step.
+TEST_F(TriggerContactTest, EveryChangeAVolumeIsMadeFromIsSeenAtTheNextStep) {
+    struct Parts {
+        GameObject& item;
+        GameObject& top;   // the item's grandparent
+        GameObject& near;  // a root close to the gate
+    };
+    using Change = std::function<void(Parts&)>;
+    const std::vector<std::pair<std::string, Change>> changes = {
+        {"its radius", [](Parts& p) { p.item.GetComponent<SphereCollider>()->radius = 5; }},
+        {"its center",
+         [](Parts& p) {
+             p.item.GetComponent<SphereCollider>()->center = {0, 0, 4};
+         }},
+        {"a grandparent's place",
+         [](Parts& p) {
+             p.top.GetTransform().SetLocalPosition({0, 0, 4});
+         }},
+        {"a grandparent's scale", [](Parts& p) { p.top.GetTransform().SetLocalScale(4); }},
+        {"its parent", [](Parts& p) { p.item.SetParent(&p.near, false); }},
+    };
+    engine.Scenes().Add("Empty", [](Engine&) {});
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        engine.LoadSceneNow("Empty");
+        GameObject& top = Object("top");
+        GameObject& item = Volume("item", {0, 0, 1}, "", true, &Object("middle", &top));
+        Volume("gate", {0, 0, 5});
+        GameObject& near = Object("near");
+        near.GetTransform().SetPosition({0, 0, 4.5f});
+        Frames(2);
+        ASSERT_THAT(TakeHeard(), IsEmpty());
+        Parts parts{item, top, near};
+        change(parts);
+        Frames(1);
+        EXPECT_THAT(TakeHeard(), ElementsAre("item<-gate()", "gate<-item()"));
+    }
 }
 
 TEST_F(TriggerContactTest, ADestroyedObjectLeavesTheWorld) {

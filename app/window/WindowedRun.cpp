@@ -1,6 +1,6 @@
+// The window of tressrun: the desktop backend plays the game, or shows what a script does.
 #include "app/core/WindowedRun.h"
 
-#ifdef TR_HAS_DESKTOP
 #include "app/core/AppSession.h"
 #include "app/core/ScriptFile.h"
 #include "platform/desktop/DesktopNotifications.h"
@@ -9,11 +9,8 @@
 #include "platform/desktop/SystemUrlOpener.h"
 #include "platform/sqlite/DefaultDataDir.h"
 #include "scenes/SceneList.h"
-#endif
 
 namespace app {
-
-#ifdef TR_HAS_DESKTOP
 
 namespace {
 
@@ -90,14 +87,5 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
 }
-
-#else
-
-int RunWindowed(const Options&, std::ostream&, std::ostream& err) {
-    err << "tressrun: this build has no window; run it with --headless --script FILE\n";
-    return 2;
-}
-
-#endif
 
 }  // namespace app
