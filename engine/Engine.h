@@ -31,7 +31,7 @@ namespace engine {
 class TweenManager;
 
 class Engine {
-public:
+  public:
     explicit Engine(std::unique_ptr<PreferenceStore> prefs = nullptr);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -47,6 +47,8 @@ public:
     [[nodiscard]] TweenManager& Tweens() { return *tweens_; }
     [[nodiscard]] PreferenceStore& Prefs() { return *prefs_; }
     void SetPrefs(std::unique_ptr<PreferenceStore> prefs);
+    // Hands the store over (to wrap it, for example); a memory store takes its place.
+    [[nodiscard]] std::unique_ptr<PreferenceStore> ReleasePrefs();
     Input input;
     Screen screen;
     Device device;
@@ -103,7 +105,7 @@ public:
         }
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
