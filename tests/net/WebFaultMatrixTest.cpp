@@ -1,9 +1,9 @@
-// Every way the network can let the game down, met by the whole game: the ad settings and the
-// connectivity probe point at a server that refuses, resets, fails, drips, never answers, sends
-// too much, loops, redirects to a local file or offers a certificate nobody vouches for. In each
-// case a level is still played to its result while the request fails or hangs, frames keep coming
-// while it is in flight, and nothing escapes as an error. Picture bodies that are broken or hostile
-// are refused readably by the web service the house ads use.
+// Every way the network can let the game down, met by the whole game: the ad settings, the
+// connectivity probe and the house-ad lists point at a server that refuses, resets, fails, drips,
+// never answers, sends too much, loops, redirects to a local file or offers a certificate nobody
+// vouches for. In each case a level is still played to its result while the request fails or hangs,
+// frames keep coming while it is in flight, and nothing escapes as an error. Picture bodies that
+// are broken or hostile are refused readably by the web service the house ads use.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ namespace keys = game_config::keys;
 using engine::net::UrlOrigin;
 using ::testing::HasSubstr;
 
-// The game with both addresses it fetches at start pointing at `url`, a level played to its
+// The game with every document address it fetches (ad settings, probe, house-ad lists) pointing at
+// `url`, a level played to its
 // result; counts the frames made while a request was in flight.
 struct FaultRun {
     int failures = -1;
@@ -36,9 +37,11 @@ struct FaultRun {
 FaultRun PlayALevelWith(const std::string& url) {
     platform::TempDirectory dir;
     const auto config = dir.Path() / "config.json";
-    driver_test::WriteAll(config, nlohmann::json{{std::string(keys::kAdSettingsUrl), url},
-                                                 {std::string(keys::kProbeUrl), url}}
-                                      .dump());
+    nlohmann::json overrides;
+    for (const std::string_view key : {keys::kAdSettingsUrl, keys::kProbeUrl, keys::kHouseAdsUrl,
+                                       keys::kHouseAdsUrlTalvexa, keys::kHouseAdsUrlQuorin})
+        overrides[std::string(key)] = url;
+    driver_test::WriteAll(config, overrides.dump());
     app::Options options;
     options.headless = true;
     options.config = config;

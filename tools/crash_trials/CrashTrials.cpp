@@ -310,8 +310,8 @@ int main(int argc, char** argv) {
     std::mt19937_64 random(o.seed);
     std::uniform_real_distribution<double> delay(0.05, o.maxDelay);
     int failures = 0, endedEarly = 0;
-    std::size_t writesSeen = 0;
-    Rows before;  // what a folder kept from an earlier run holds
+    std::size_t writesSeen = 0, writesSettled = 0;  // settled: more than a second before the kill
+    Rows before;                                    // what a folder kept from an earlier run holds
     if (const auto bad = ReadStore(file, before)) {
         std::cerr << "tr_crash_trials: the store in " << data << " is not sound: " << *bad << "\n";
         return 2;
@@ -339,6 +339,8 @@ int main(int argc, char** argv) {
         close(game.out);
         if (ended) ++endedEarly;
         writesSeen += writes.size();
+        for (const Write& w : writes)
+            if (w.seen + std::chrono::seconds(1) < kill) ++writesSettled;
 
         // What the kill left, opened as the next launch opens it (replaying the log).
         std::string problems;
@@ -375,7 +377,8 @@ int main(int argc, char** argv) {
         before = std::move(after);
     }
     std::cout << "crash trials: " << o.trials << " run, " << failures << " failed, " << writesSeen
-              << " writes traced, " << endedEarly << " ended before the kill, " << before.size()
+              << " writes traced (" << writesSettled << " more than 1 s before their kill), "
+              << endedEarly << " ended before the kill, " << before.size()
               << " keys stored at the end\n";
     if (ownWork) fs::remove_all(o.work);
     return failures == 0 ? 0 : 1;
