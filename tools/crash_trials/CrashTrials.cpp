@@ -9,7 +9,8 @@
 // What the game handed to the store, and when, comes from its `trace-prefs` lines, timed as they
 // arrive (never earlier than they were written, so the one-second rule errs on the safe side).
 //
-//   tr_crash_trials --binary TRESSRUN --trials N [--work DIR] [--seed S] [--max-delay SECONDS]
+//   tr_crash_trials --binary TRESSRUN --trials N [--work DIR] [--seed S]
+//                   [--min-delay SECONDS] [--max-delay SECONDS]   (of the kill; 0.05 and 3)
 //
 // Prints one line per failed trial and a summary; exits 0 when every trial passed.
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -76,6 +78,7 @@ struct Options {
     int trials = 10;
     fs::path work;
     std::uint64_t seed = 13;
+    double minDelay = 0.05;
     double maxDelay = 3.0;
 };
 
@@ -275,6 +278,8 @@ Options Parse(int argc, char** argv) {
             o.seed = std::stoull(value);
         else if (name == "--max-delay")
             o.maxDelay = std::stod(value);
+        else if (name == "--min-delay")
+            o.minDelay = std::stod(value);
         else {
             std::cerr << "tr_crash_trials: unknown option " << name << "\n";
             std::exit(2);
@@ -282,7 +287,7 @@ Options Parse(int argc, char** argv) {
     }
     if (o.binary.empty()) {
         std::cerr << "usage: tr_crash_trials --binary TRESSRUN --trials N [--work DIR] [--seed S] "
-                     "[--max-delay SECONDS]\n";
+                     "[--min-delay SECONDS] [--max-delay SECONDS]\n";
         std::exit(2);
     }
     return o;
@@ -308,7 +313,7 @@ int main(int argc, char** argv) {
     const fs::path file = data / "prefs.sqlite";
 
     std::mt19937_64 random(o.seed);
-    std::uniform_real_distribution<double> delay(0.05, o.maxDelay);
+    std::uniform_real_distribution<double> delay(o.minDelay, std::max(o.minDelay, o.maxDelay));
     int failures = 0, endedEarly = 0;
     std::size_t writesSeen = 0, writesSettled = 0;  // settled: more than a second before the kill
     Rows before;                                    // what a folder kept from an earlier run holds
