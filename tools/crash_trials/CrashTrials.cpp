@@ -5,7 +5,9 @@
 //   - every stored value is one the game could have written (the value before the trial, or one
 //     the game handed to the store during it);
 //   - nothing handed to the store more than a second before the kill is missing (the key holds
-//     that value or a later one).
+//     that value or a later one);
+//   - the notification schedule's own file is sound, holds only rows the game could have written,
+//     and still holds the reminders if they were scheduled more than a second before the kill.
 // What the game handed to the store, and when, comes from its `trace-prefs` lines, timed as they
 // arrive (never earlier than they were written, so the one-second rule errs on the safe side).
 //
@@ -35,6 +37,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Log.h"
@@ -46,10 +49,11 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// The real flow, over and over: a level played to its result, the coins collected, the next level
-// started, the sound and music switches changed in between.
+// The real flow, over and over: the launch schedules the reminders a second in, then a level is
+// played to its result, the coins collected, the next level started, the sound and music switches
+// changed in between.
 std::string FlowScript() {
-    std::string script = "trace-prefs\nautopilot rich\nscene Game\n";
+    std::string script = "trace-prefs\nseconds 1.2\nautopilot rich\nscene Game\n";
     for (int i = 0; i < 200; ++i) {
         script +=
             "seconds 90\n"
@@ -109,6 +113,9 @@ Launch Spawn(const std::vector<std::string>& args, const fs::path& errFile) {
     return launch;
 }
 
+constexpr std::string_view kScheduleLog = "log: Notification schedule ";
+const std::string kScheduleKey = "#schedule";  // no store key starts with '#'
+
 // Splits what arrived into lines; the trace lines become writes seen at `now`.
 class LineReader {
   public:
@@ -117,6 +124,11 @@ class LineReader {
         for (std::size_t end; (end = buffer_.find('\n')) != std::string::npos;) {
             const std::string line = buffer_.substr(0, end);
             buffer_.erase(0, end + 1);
+            // A reminder handed to the notification schedule, which keeps its own file.
+            if (line.starts_with(kScheduleLog)) {
+                out.push_back({kScheduleKey, line.substr(kScheduleLog.size()), now});
+                continue;
+            }
             if (!line.starts_with("pref: ")) continue;
             const std::size_t space = line.find(' ', 6);
             if (space == std::string::npos) continue;
@@ -220,7 +232,10 @@ std::string CheckValues(const Rows& before, const Rows& after, const std::vector
     std::string problems;
     std::map<std::string, std::vector<const Write*>> byKey;
     std::vector<const Write*> clears;
-    for (const Write& w : writes) (w.key == "*" ? clears : byKey[w.key]).push_back(&w);
+    for (const Write& w : writes) {
+        if (w.key == kScheduleKey) continue;
+        (w.key == "*" ? clears : byKey[w.key]).push_back(&w);
+    }
     std::vector<std::string> keys;
     for (const auto& [k, v] : before) keys.push_back(k);
     for (const auto& [k, v] : after) keys.push_back(k);
@@ -254,6 +269,42 @@ std::string CheckValues(const Rows& before, const Rows& after, const std::vector
                 std::to_string(std::chrono::duration<double>(kill - settled->seen).count()) +
                 " s before the kill); holds " + found + "\n";
     }
+    return problems;
+}
+
+// The notification schedule's file: sound, every row a reminder the game could have written, and
+// a schedule made more than a second before the kill still there.
+std::string CheckSchedule(const fs::path& file, const std::vector<Write>& writes,
+                          Clock::time_point kill) {
+    bool settled = false;
+    for (const Write& w : writes)
+        settled = settled || (w.key == kScheduleKey && w.seen + std::chrono::seconds(1) < kill);
+    if (!fs::exists(file)) return settled ? "  the notification schedule's file is gone\n" : "";
+    sqlite3* db = nullptr;
+    std::string problems;
+    const auto first = [&](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::string answer = "error";
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            answer = Text(statement, 0);
+        sqlite3_finalize(statement);
+        return answer;
+    };
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        problems =
+            std::string("  cannot open the notification schedule: ") + sqlite3_errmsg(db) + "\n";
+    } else if (const std::string check = first("PRAGMA integrity_check"); check != "ok") {
+        problems = "  the notification schedule: integrity_check " + check + "\n";
+    } else {
+        const std::string odd = first(
+            "SELECT count(*) FROM notifications WHERE title = '' OR body = '' OR fire_at <= 0 "
+            "OR shown NOT IN (0, 1)");
+        if (odd != "0") problems += "  " + odd + " notification rows the game never wrote\n";
+        if (settled && first("SELECT count(*) FROM notifications WHERE shown = 0") == "0")
+            problems += "  the reminders scheduled more than 1 s before the kill are missing\n";
+    }
+    sqlite3_close_v2(db);
     return problems;
 }
 
@@ -322,8 +373,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (int trial = 1; trial <= o.trials; ++trial) {
-        const Launch game = Spawn({o.binary, "--headless", "--quiet", "--data-dir", data.string(),
-                                   "--seed", std::to_string(trial), "--script", flow.string()},
+        // Not quiet: the log says when reminders are handed to the notification schedule.
+        const Launch game = Spawn({o.binary, "--headless", "--data-dir", data.string(), "--seed",
+                                   std::to_string(trial), "--script", flow.string()},
                                   err);
         if (game.pid < 0) {
             std::cerr << "tr_crash_trials: cannot start " << o.binary << "\n";
@@ -352,6 +404,7 @@ int main(int argc, char** argv) {
         Rows left;
         if (const auto bad = ReadStore(file, left)) problems += "  " + *bad + "\n";
         problems += CheckValues(before, left, writes, kill);
+        problems += CheckSchedule(data / "notifications.db", writes, kill);
 
         // The next launch, as a player would start the game again: it must start cleanly.
         const Launch relaunch = Spawn({o.binary, "--headless", "--quiet", "--data-dir",
