@@ -91,6 +91,9 @@ class Engine {
     void Post(std::function<void()> event);
     // Step (b): set by the physics module.
     std::function<void()> physicsStep;
+    // End of step (a): set by a platform service that delivers on the frame loop by polling (due
+    // notifications, for one).
+    std::function<void()> platformStep;
 
     // Calls a lifecycle entry point, logging an error that escapes it: the entry point ends there
     // and the game goes on.
