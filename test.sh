@@ -20,4 +20,11 @@ tr_build web
 tr_ensure_web_test_packages
 echo "== web: test"
 ctest --preset web -j"${TR_JOBS:-$(nproc)}"
+# A few seconds of each fuzz target (tools/fuzz.sh runs them for longer), in its own clang build.
+echo "== fuzz: a short run of each target"
+for target in $(tools/fuzz.sh list); do
+  tools/fuzz.sh "$target" "${TR_FUZZ_SECONDS:-5}" >"build/fuzz-$target.log" 2>&1 ||
+    { tail -40 "build/fuzz-$target.log"; echo "fuzz target $target failed"; exit 1; }
+  grep -h "stat::number_of_executed_units" "build/fuzz-$target.log" | sed "s/^/  $target: /"
+done
 echo "== all tests passed"

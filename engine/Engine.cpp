@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/tween/TweenManager.h"
@@ -59,6 +60,10 @@ bool Engine::HasCurrent() {
 
 void Engine::SetPrefs(std::unique_ptr<PreferenceStore> prefs) {
     prefs_ = std::move(prefs);
+}
+
+std::unique_ptr<PreferenceStore> Engine::ReleasePrefs() {
+    return std::exchange(prefs_, MakeMemoryPreferenceStore());
 }
 
 void Engine::LogEscapedError(const char* text) {

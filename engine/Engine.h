@@ -48,6 +48,8 @@ class Engine {
     [[nodiscard]] TweenManager& Tweens() { return *tweens_; }
     [[nodiscard]] PreferenceStore& Prefs() { return *prefs_; }
     void SetPrefs(std::unique_ptr<PreferenceStore> prefs);
+    // Hands the store over (to wrap it, for example); a memory store takes its place.
+    [[nodiscard]] std::unique_ptr<PreferenceStore> ReleasePrefs();
     Input input;
     Screen screen;
     Device device;

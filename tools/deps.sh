@@ -5,6 +5,7 @@ TR_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libegl-dev libepoxy-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libsystemd-dev dbus-daemon xvfb xauth
+  clang-14 libclang-rt-14-dev libssl-dev
 )
 
 # The browser build's: Debian's emscripten (with the acorn its optimiser runs on node) and

@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
+#include "app/core/BoundedFile.h"
 #include "engine/Log.h"
 #include "game/services/ConfigKeys.h"
 #include "platform/curl/FileUrl.h"
@@ -26,12 +25,11 @@ bool IsKnownKey(std::string_view key) {
 }
 
 nlohmann::json ReadObject(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(fmt::format("cannot read the configuration {}", file.string()));
-    std::stringstream text;
-    text << in.rdbuf();
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const BoundedRead read = ReadBoundedFile(file, kLargestConfiguration);
+    if (!read.text)
+        throw std::runtime_error(
+            fmt::format("cannot read the configuration {}: {}", file.string(), read.error));
+    auto doc = nlohmann::json::parse(*read.text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
         throw std::runtime_error(
             fmt::format("the configuration {} is not a JSON object", file.string()));

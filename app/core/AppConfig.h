@@ -10,6 +10,7 @@
 //
 // Every value is a string. A "file:" address with a relative path is read relative to the file
 // that gives it.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -29,6 +30,9 @@ struct AppConfig {
 
 // The configuration file bundled with the game.
 [[nodiscard]] std::filesystem::path BundledConfigFile();
+
+// A configuration is a few dozen short strings; a larger file is refused rather than read whole.
+inline constexpr std::size_t kLargestConfiguration = 1024 * 1024;
 
 // One file's values. Throws std::runtime_error with a readable text for a file that cannot be
 // read, is not a JSON object or holds a non-string value; a key the app does not use is kept, with

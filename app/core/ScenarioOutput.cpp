@@ -69,6 +69,11 @@ void ScenarioOutput::Dump(std::string_view json) {
     Print("dump: ", json);
 }
 
+void ScenarioOutput::Trace(std::string_view text) {
+    std::lock_guard lock(mutex_);
+    out_ << "pref: " << text << std::endl;
+}
+
 bool ScenarioOutput::AnyLogLine(const std::function<bool(const std::string&)>& match) const {
     std::lock_guard lock(mutex_);
     return std::any_of(history_.begin(), history_.end(), match);

@@ -4,6 +4,7 @@
 //   ok: <line-no> <line>           an expectation that held
 //   FAIL: <line-no> <line> -- got <found>
 //   dump: <json>
+//   pref: <key> <value>            a store write, after `trace-prefs`
 // It subscribes to the debug log for as long as it lives, and keeps every log line for `expect
 // log`. The log may be written from any thread, so printing and the history are locked.
 #include <functional>
@@ -29,6 +30,8 @@ class ScenarioOutput {
     void Ok(const ScriptLine& line);
     void Fail(const ScriptLine& line, std::string_view got);
     void Dump(std::string_view json);
+    // A "pref:" line, flushed at once: a watching process times it as it arrives.
+    void Trace(std::string_view text);
 
     // True when some log line so far (of any kind) satisfies `match`.
     [[nodiscard]] bool AnyLogLine(const std::function<bool(const std::string&)>& match) const;

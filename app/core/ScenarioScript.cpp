@@ -8,6 +8,8 @@
 namespace app {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Each line, with its number from 1; "\r\n" endings are read as "\n".
 template <class Fn>
 void ForEachLine(std::string_view text, Fn&& fn) {
@@ -23,6 +25,8 @@ void ForEachLine(std::string_view text, Fn&& fn) {
 }  // namespace
 
 ScenarioScript ScenarioScript::Parse(std::string_view text) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of line 1.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     ScenarioScript script;
     ForEachLine(text, [&](std::string_view raw, int number) {
         try {

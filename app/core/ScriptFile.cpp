@@ -1,22 +1,19 @@
 #include "app/core/ScriptFile.h"
 
-#include <fstream>
-#include <sstream>
+#include "app/core/BoundedFile.h"
 
 namespace app {
 
 std::optional<ScenarioScript> ReadScriptFile(const std::optional<std::filesystem::path>& file,
                                              std::ostream& err) {
     if (!file) return ScenarioScript::Parse("");
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        err << "tressrun: cannot read the script " << file->string() << '\n';
+    const BoundedRead read = ReadBoundedFile(*file, kLargestScript);
+    if (!read.text) {
+        err << "tressrun: cannot read the script " << file->string() << ": " << read.error << '\n';
         return std::nullopt;
     }
     try {
-        return ScenarioScript::Parse(text.str());
+        return ScenarioScript::Parse(*read.text);
     } catch (const ScriptLineError& e) {
         err << "tressrun: " << file->string() << ':' << e.Line() << ": " << e.what() << '\n';
         return std::nullopt;

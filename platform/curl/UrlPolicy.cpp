@@ -20,13 +20,25 @@ std::string SchemeOf(std::string_view url) {
     return scheme;
 }
 
+// The address as a log line shows it: at most 200 characters, control characters as '?'.
+std::string Shown(std::string_view url) {
+    std::string shown(url.substr(0, 200));
+    std::replace_if(
+        shown.begin(), shown.end(), [](unsigned char c) { return std::iscntrl(c); }, '?');
+    return "\"" + shown + "\"";
+}
+
 }  // namespace
 
 std::optional<std::string> RefusalOf(std::string_view url, engine::net::UrlOrigin origin) {
+    // libcurl takes a C string: everything after a NUL would be cut off unseen, so the address
+    // fetched would not be the one that was checked.
+    if (url.find('\0') != std::string_view::npos)
+        return "Refused the address " + Shown(url) + ": it holds a NUL character.";
     const std::string scheme = SchemeOf(url);
     if (scheme == "http" || scheme == "https") return std::nullopt;
     if (scheme == "file" && origin == engine::net::UrlOrigin::Configuration) return std::nullopt;
-    const std::string shown = "\"" + std::string(url.substr(0, 200)) + "\"";
+    const std::string shown = Shown(url);
     if (scheme.empty()) return "Refused the address " + shown + ": it names no scheme.";
     if (scheme == "file")
         return "Refused the address " + shown +

@@ -15,7 +15,8 @@ namespace platform {
 struct PrefsChanges {
     bool clearFirst = false;  // every row goes before the entries are applied
     // The newest value of each changed key; nothing means the key was deleted.
-    std::map<std::string, std::optional<engine::PrefValue>, std::less<>> entries;
+    using Entries = std::map<std::string, std::optional<engine::PrefValue>, std::less<>>;
+    Entries entries;
 
     [[nodiscard]] bool Empty() const { return !clearFirst && entries.empty(); }
 

@@ -19,8 +19,9 @@ namespace platform {
 using PrefsRow = std::pair<std::string, engine::PrefValue>;
 
 enum class PrefsOpenFailure {
-    Damaged,      // not a database, failed its integrity check, holds another schema, unreadable
-    Unavailable,  // the file may be fine but cannot be written here (read-only, full, locked)
+    Damaged,      // not a database, failed its integrity check, holds another schema, not a file
+    Unavailable,  // the file may be fine but cannot be used here (read-only, unreadable, full,
+                  // locked)
 };
 
 struct PrefsOpenProblem {

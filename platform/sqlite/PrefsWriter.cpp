@@ -1,10 +1,21 @@
 #include "platform/sqlite/PrefsWriter.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/sqlite/PrefsDatabase.h"
 
 namespace platform {
+namespace {
+
+// About how many bytes a change adds to the file.
+[[nodiscard]] std::size_t EntrySize(const PrefsChanges::Entries::value_type& entry) {
+    const auto* text = entry.second ? std::get_if<std::string>(&*entry.second) : nullptr;
+    return entry.first.size() + (text != nullptr ? text->size() : sizeof(std::int32_t));
+}
+
+}  // namespace
 
 PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> database, std::string fileName, LogSink log)
     : database_(std::move(database)),
@@ -92,7 +103,8 @@ void PrefsWriter::Attempt(std::unique_lock<std::mutex>& lock) {
 
     lock.unlock();
     std::string error;
-    const bool ok = database_->Apply(batch, error);
+    PrefsChanges unsaved = ApplyAsMuchAsFits(batch, error);
+    const bool ok = unsaved.Empty();
     // Logged before Flush can see the outcome, so a caller that saw a failure also finds its
     // warning. Only this thread writes failing_, so reading it here without the lock is safe.
     if (!ok && !failing_) {
@@ -108,10 +120,38 @@ void PrefsWriter::Attempt(std::unique_lock<std::mutex>& lock) {
     if (ok) {
         saved_ = covers;
     } else {
-        pending_.Underlay(std::move(batch));
+        pending_.Underlay(std::move(unsaved));
         retryAt_ = std::chrono::steady_clock::now() + kRetryDelay;
     }
     attempted_.notify_all();
+}
+
+PrefsChanges PrefsWriter::ApplyAsMuchAsFits(const PrefsChanges& batch, std::string& error) {
+    if (database_->Apply(batch, error)) return {};
+    if (batch.entries.size() + (batch.clearFirst ? 1 : 0) < 2) return batch;
+    // One change that cannot be stored (a long text on a nearly full disk) must not hold back the
+    // others: each goes in on its own, smallest first, and only those that fail are kept. A clear
+    // goes first, as it was made before every entry here.
+    PrefsChanges unsaved;
+    if (batch.clearFirst) {
+        PrefsChanges clear;
+        clear.clearFirst = true;
+        if (!database_->Apply(clear, error)) return batch;
+    }
+    std::vector<const PrefsChanges::Entries::value_type*> order;
+    for (const auto& entry : batch.entries) order.push_back(&entry);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto* a, const auto* b) { return EntrySize(*a) < EntrySize(*b); });
+    for (const auto* entry : order) {
+        PrefsChanges one;
+        one.entries.insert(*entry);
+        std::string entryError;
+        if (!database_->Apply(one, entryError)) {
+            unsaved.entries.insert(*entry);
+            error = std::move(entryError);
+        }
+    }
+    return unsaved;
 }
 
 void PrefsWriter::Report(bool isWarning, const std::string& text) const {

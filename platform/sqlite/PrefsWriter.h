@@ -2,8 +2,9 @@
 // The thread that carries preference changes to the store file, so that no frame waits for the
 // disk. The main thread hands over changes and returns at once; the writer commits whatever has
 // piled up as one transaction. A commit that fails (full disk, I/O error, another process holding
-// the lock too long) keeps its changes for another try a little later, after one warning; a commit
-// that works again after failures says so once.
+// the lock too long) is split: each change is tried on its own, so those that fit are saved, and
+// the rest are kept for another try a little later, after one warning; a commit that works again
+// after failures says so once.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -47,6 +48,8 @@ class PrefsWriter {
     void Run();
     void WaitForWork(std::unique_lock<std::mutex>& lock);
     void Attempt(std::unique_lock<std::mutex>& lock);
+    // Commits `batch`, or when it does not fit, as many of its changes as do; returns the rest.
+    [[nodiscard]] PrefsChanges ApplyAsMuchAsFits(const PrefsChanges& batch, std::string& error);
     void Report(bool isWarning, const std::string& text) const;  // without mutex_ held
     void Handed();                                               // with mutex_ held
 

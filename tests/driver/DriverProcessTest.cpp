@@ -55,6 +55,50 @@ TEST(DriverProcess, UnreadableScriptExitsTwoBeforeAnythingRuns) {
     EXPECT_TRUE(Contains(missing.err, "cannot read the script")) << missing.err;
 }
 
+// A mistyped path in a check must not pass by running nothing: a folder, an endless device or a
+// file far too large is refused, as --script and as --config, before the game starts.
+TEST(DriverProcess, AScriptOrConfigurationThatIsNoReadableFileExitsTwoWithTheReason) {
+    ScriptProcess p;
+    const std::string huge = (p.Dir() / "huge").string();
+    driver_test::WriteAll(huge, "# " + std::string(5 * 1024 * 1024, 'x') + "\nframes 1\n");
+    driver_test::WriteAll(p.Dir() / "ok.scenario", "frames 1\n");
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {p.Dir().string(), "it is a folder"},
+        {"/dev/zero", "larger than"},
+        {huge, "larger than"},
+        {(p.Dir() / "ok.scenario" / "x").string(), "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto script = RunTressrun({"--headless", "--script", c.path});
+        EXPECT_EQ(script.status, 2);
+        EXPECT_EQ(script.out, "");
+        EXPECT_TRUE(Contains(script.err, "cannot read the script " + c.path + ": ")) << script.err;
+        EXPECT_TRUE(Contains(script.err, c.reason)) << script.err;
+
+        const auto config = p.Run("frames 1\n", {"--config", c.path});
+        EXPECT_EQ(config.status, 2);
+        EXPECT_TRUE(Contains(config.err, "cannot read the configuration " + c.path + ": "))
+            << config.err;
+        EXPECT_TRUE(Contains(config.err, c.reason)) << config.err;
+    }
+}
+
+// Some editors start a UTF-8 file with a byte-order mark; line 1 is still the first verb.
+TEST(DriverProcess, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    ScriptProcess p;
+    const auto r = p.Run(
+        "\xEF\xBB\xBF"
+        "expect scene Boot\n",
+        {"--quiet"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "ok: 1 expect scene Boot\n");
+}
+
 TEST(DriverProcess, BadCommandLinesExitTwoWithAMessage) {
     struct Case {
         std::vector<std::string> args;

@@ -18,8 +18,8 @@ TEST(HttpWaitVerb, WaitsForRequestsToSettleAndFailsWhenTheyOutlastItsLimit) {
     auto& device = session.Engine().device;
     EXPECT_TRUE(device.config.Get(game_config::keys::kAdSettingsUrl).starts_with("file://"));
 
-    const auto settings = device.Web().GetText(
-        device.config.Get(game_config::keys::kAdSettingsUrl), UrlOrigin::Configuration);
+    const auto settings = device.Web().GetText(device.config.Get(game_config::keys::kAdSettingsUrl),
+                                               UrlOrigin::Configuration);
     const auto good = device.Web().GetText(server.Url("/good"), UrlOrigin::Document);
     EXPECT_EQ(session.Run("http-wait\n"), 0) << session.Output();
     ASSERT_TRUE(settings->IsDone() && good->IsDone());

@@ -36,6 +36,20 @@ TEST(UrlPolicy, DocumentsMayNameOnlyHttpAndHttpsTheConfigurationAlsoFiles) {
     }
 }
 
+// Cut at the NUL, these would fetch an address other than the one checked.
+TEST(UrlPolicy, AnAddressWithANulInsideIsRefused) {
+    using namespace std::string_view_literals;
+    for (const std::string_view url :
+         {"https://example.com/a.json\0.evil"sv, "file:///data/a.json\0x"sv, "\0https://a"sv}) {
+        for (const UrlOrigin origin : {UrlOrigin::Document, UrlOrigin::Configuration}) {
+            const auto refusal = RefusalOf(url, origin);
+            ASSERT_TRUE(refusal);
+            EXPECT_NE(refusal->find("NUL character"), std::string::npos) << *refusal;
+            EXPECT_EQ(refusal->find('\0'), std::string::npos) << "the log line holds the NUL";
+        }
+    }
+}
+
 TEST(FileUrl, RelativeFileAddressesResolveAgainstTheConfigurationsFolder) {
     struct Case {
         const char* value;

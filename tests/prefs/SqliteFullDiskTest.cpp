@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -151,6 +152,43 @@ TEST(SqlitePreferenceStoreFullDisk, SavedValuesSurviveAndPendingOnesAreSavedOnce
             ExpectSavedValuesIntact(dir.Root(), saved);
         }
     }
+}
+
+// A change that fits is stored even while a bigger one handed over with it does not fit: coins
+// earned in the same moment as a long text was written are not lost with it.
+TEST(SqlitePreferenceStoreFullDisk, AChangeThatFitsIsStoredWhenABigOneFails) {
+    TempDir dir;
+    const fs::path file = dir.Root() / SqlitePreferenceStore::kFileName;
+    const std::string big(30 * 1024, 'z');
+    const std::string report = prefs_test::RunInChild([&]() -> std::string {
+        signal(SIGXFSZ, SIG_IGN);
+        LogCapture log;
+        auto store = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
+        store->SetInt("coins", 1);
+        if (!store->Flush()) return "first save failed";
+        // Room for a page or two more in the log: a coin write fits, 30 KB does not.
+        std::uintmax_t largest = 0;
+        for (const auto& entry : fs::directory_iterator(dir.Root()))
+            largest = std::max(largest, entry.file_size());
+        if (!SetFileSizeLimit(largest + 12 * 1024)) return "SKIP: cannot limit file sizes";
+        store->SetString("note", big);
+        store->SetInt("coins", 77);
+        if (store->Flush()) return "the 30 KB text fitted after all";
+        if (prefs_test::QueryFile(file, "SELECT value FROM prefs WHERE key = 'coins'") != "77")
+            return "the coin write was lost with the big one";
+        if (store->GetString("note", "") != big) return "the big text is lost in memory";
+        if (log.Warnings().size() != 1) return std::to_string(log.Warnings().size()) + " warnings";
+        // With room again, the text that did not fit is saved too.
+        if (!SetFileSizeLimit(std::nullopt)) return "cannot lift the limit";
+        if (!store->Flush()) return "still failing with room";
+        return "";
+    });
+    if (report.starts_with("SKIP")) GTEST_SKIP() << report;
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(prefs_test::QueryFile(file, "PRAGMA integrity_check"), "ok");
+    auto store = SqlitePreferenceStore::Open(dir.Root(), {});
+    EXPECT_EQ(store->GetInt("coins", 0), 77);
+    EXPECT_EQ(store->GetString("note", ""), big);
 }
 
 // Two launches of the game at once on one folder: each keeps its own view, both write, and every

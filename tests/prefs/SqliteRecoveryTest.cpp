@@ -206,3 +206,35 @@ TEST(SqlitePreferenceStoreRecovery, DataFolderThatIsAFileRunsInMemoryWithOneWarn
 }
 
 }  // namespace
+
+// A store file this user may not read (mode 000, another account's file) is not damage: it stays
+// where it is, untouched, and the game runs in memory with one warning; the next launch that may
+// read it finds every saved value.
+TEST(SqlitePreferenceStoreRecovery, UnreadableFileIsLeftInPlaceAndTheGameRunsInMemory) {
+    TempDir dir;
+    {
+        auto store = SqlitePreferenceStore::Open(dir.Root(), {});
+        store->SetInt("coins", 1234);
+    }
+    const std::string bytesBefore = prefs_test::ReadBytes(StoreFile(dir));
+    // The folder stays writable for the unprivileged child: only the file is off limits.
+    fs::permissions(dir.Root(), fs::perms::all);
+    fs::permissions(StoreFile(dir), fs::perms::none);
+    const std::string report = prefs_test::RunInChild([&]() -> std::string {
+        constexpr uid_t kNobody = 65534;
+        if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            return "SKIP: cannot drop root privileges";
+        if (access(StoreFile(dir).c_str(), R_OK) == 0) return "SKIP: the file stays readable";
+        LogCapture log;
+        auto store = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
+        if (!log.Warnings().empty() && log.Warnings()[0].find("permission") == std::string::npos)
+            return "warning: " + log.Warnings()[0];
+        return InMemoryWithOneWarning(*store, log);
+    });
+    if (report.starts_with("SKIP")) GTEST_SKIP() << report;
+    EXPECT_EQ(report, "");
+    EXPECT_TRUE(AsideFiles(dir).empty());
+    fs::permissions(StoreFile(dir), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(prefs_test::ReadBytes(StoreFile(dir)) == bytesBefore) << "file changed";
+    EXPECT_EQ(SqlitePreferenceStore::Open(dir.Root(), {})->GetInt("coins", 0), 1234);
+}
