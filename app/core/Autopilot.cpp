@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Shapes.h"
 #include "game/run/CollectableItem.h"
+#include "game/run/CutSceneManager.h"
 #include "game/run/Item.h"
 #include "game/run/PlayerController.h"
 
@@ -173,6 +174,7 @@ void Autopilot::Look() {
     looking_ = false;
     if (mode_ == AutopilotMode::Off) return;
     PostNextLook();
+    if (TapThroughStory()) return;
     PlayerController* runner = Runner();
     if (!runner) {
         LetGo();
@@ -187,6 +189,19 @@ void Autopilot::Look() {
     const std::vector<SeenThing> seen = LookAhead(engine_, at, halfWidth);
     const float lane = ChooseLane(mode_, at, halfWidth, seen);
     HoldAt(0.5f + lane / kSteerScale);
+}
+
+// A story chapter before the run: the bot taps on, one slide a frame, then Play.
+bool Autopilot::TapThroughStory() {
+    auto* story = engine_.FindObjectOfType<CutSceneManager>();
+    if (!story) return false;
+    LetGo();
+    if (story->slideMoves < story->currentSlidesCount) {
+        story->MoveSlideLeft();
+    } else {
+        story->EnableGameplay();
+    }
+    return true;
 }
 
 PlayerController* Autopilot::Runner() {
