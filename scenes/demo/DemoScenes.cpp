@@ -7,7 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/CanvasHelper.h"
+#include "game/services/AppUpdateCall.h"
 #include "scenes/AdManagerObject.h"
+#include "scenes/HouseAdPanel.h"
 #include "scenes/SoundManagerObject.h"
 #include "scenes/demo/BootLoader.h"
 #include "scenes/demo/DemoLevel.h"
@@ -28,6 +31,7 @@ GameObject& MakeCanvas(Engine& e) {
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
     rect.sizeDelta = {0, 0};
+    canvas.AddComponent<CanvasHelper>();
     return canvas;
 }
 
@@ -72,6 +76,10 @@ void BuildMenu(Engine& e) {
     MakeText(e, canvas, "Title", "Tress Run", {0, 500}, 120);
     MakeButton(e, canvas, "PlayButton", "Play", {0, -200})
         .BindInScene(ENGINE_BIND(&menu, DemoMenu::PlayButton));
+    auto& store = canvas.AddComponent<AppUpdateCall>();
+    MakeButton(e, canvas, "RateButton", "Rate us", {0, -420})
+        .BindInScene(ENGINE_BIND(&store, AppUpdateCall::RequestForReview));
+    BuildHouseAdPanel(e, canvas);
 }
 
 void BuildLevel(Engine& e) {
