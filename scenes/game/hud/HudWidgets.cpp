@@ -1,4 +1,5 @@
 #include "scenes/game/hud/HudWidgets.h"
+#include "scenes/Feedback.h"
 
 #include "engine/Engine.h"
 #include "engine/Ref.h"
@@ -57,6 +58,7 @@ engine::ui::Button& MakeButton(engine::Engine& e, GameObject& parent, const std:
     GameObject& o = MakePanel(e, parent, name, place, color);
     auto& button = o.AddComponent<engine::ui::Button>();
     button.BindInScene(std::move(onClick));
+    AddPressFeedback(o);
     constexpr float kLabelShare = 0.42f;  // of the button's height, reads at arm's length
     MakeLabel(e, o, "Label", {{0.5f, 0.5f}, {}, place.size}, label, place.size.y * kLabelShare);
     return button;
