@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Shapes.h"
 #include "game/run/CollectableItem.h"
+#include "game/run/CutSceneManager.h"
 #include "game/run/Item.h"
 #include "game/run/PlayerController.h"
 
@@ -188,11 +189,25 @@ void Autopilot::Look() {
     looking_ = false;
     if (mode_ == AutopilotMode::Off) return;
     PostNextLook();
+    if (TapThroughStory()) return;
     if (const std::optional<float> aim = AimOf(engine_, Runner(), mode_, seen_)) {
         HoldAt(*aim);
     } else {
         LetGo();
     }
+}
+
+// A story chapter before the run: the bot taps on, one slide a frame, then Play.
+bool Autopilot::TapThroughStory() {
+    auto* story = engine_.FindObjectOfType<CutSceneManager>();
+    if (!story) return false;
+    LetGo();
+    if (story->slideMoves < story->currentSlidesCount) {
+        story->MoveSlideLeft();
+    } else {
+        story->EnableGameplay();
+    }
+    return true;
 }
 
 PlayerController* Autopilot::Runner() {

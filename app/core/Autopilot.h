@@ -8,6 +8,8 @@
 //   poor      goes for poor items and minds nothing else: the careless player
 //   straight  holds the finger at the centre of the screen
 //   off       lets go
+//
+// A story chapter shown before a run is tapped through first, one slide a frame.
 #include <memory>
 #include <optional>
 #include <span>
@@ -60,6 +62,7 @@ class Autopilot : public std::enable_shared_from_this<Autopilot> {
     void HoldAt(float screenFraction);
     void LetGo();
     [[nodiscard]] PlayerController* Runner();
+    bool TapThroughStory();
 
     engine::Engine& engine_;
     AutopilotMode mode_ = AutopilotMode::Off;

@@ -10,6 +10,7 @@
 #include "engine/services/AppInfo.h"
 #include "engine/services/LocalClock.h"
 #include "engine/services/LocalNotifications.h"
+#include "engine/services/StoreServices.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/services/Vibrator.h"
 
@@ -22,7 +23,8 @@ struct Device {
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<net::WebRequests> web;
-    net::Configuration config;  // the app's configuration file
+    std::unique_ptr<store::StoreServices> store;  // the app store's update and review services
+    net::Configuration config;                    // the app's configuration file
     ads::AdNetworks ads;
 
     [[nodiscard]] LocalClock& Clock() const { return Need(clock, "local clock"); }
@@ -32,6 +34,7 @@ struct Device {
         return Need(notifications, "notification service");
     }
     [[nodiscard]] net::WebRequests& Web() const { return Need(web, "web service"); }
+    [[nodiscard]] store::StoreServices& Store() const { return Need(store, "store service"); }
 
   private:
     template <class T>

@@ -20,6 +20,8 @@ inline constexpr std::string_view kTermsUrlTalvexa = "termsUrlTalvexa";
 inline constexpr std::string_view kTermsUrlQuorin = "termsUrlQuorin";
 inline constexpr std::string_view kTermsUrl = "termsUrl";  // every other app
 inline constexpr std::string_view kProbeUrl = "probeUrl";  // the connectivity probe's page
+// the latest version the (simulated) store offers; an update is offered when it is newer than ours
+inline constexpr std::string_view kStoreLatestVersion = "storeLatestVersion";
 
 // ad networks, named as the ad coordinator's scene fields
 inline constexpr std::string_view kAndroidAppID = "androidAppID";
@@ -44,6 +46,7 @@ inline constexpr std::array kAll = {
     kTermsUrlQuorin,
     kTermsUrl,
     kProbeUrl,
+    kStoreLatestVersion,
     kAndroidAppID,
     kIosAppID,
     kBannerPlacement,

@@ -1,4 +1,5 @@
 #include "scenes/daily/DailyScene.h"
+#include "scenes/Feedback.h"
 
 #include "engine/Engine.h"
 #include "engine/render/ParticleSystem.h"
@@ -62,6 +63,7 @@ void BuildDailyScene(engine::Engine& e) {
     screen.claimButton =
         MakeButton(e, canvas, "ClaimButton", {{0.5f, 1}, {0, -1330}, {640, 180}}, "CLAIM", kPink,
                    ENGINE_BIND(&screen, DailyRewardScene::onClamButtonClick));
+    AddPulse(screen.claimButton->Object());
     screen.InsuficientPanel = BuildWaitPanel(e, canvas);
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/game/LevelTable.h"
 #include "scenes/game/Runner.h"
 #include "scenes/game/SceneParts.h"
+#include "scenes/game/StoryChapter.h"
 #include "scenes/game/TrackPatches.h"
 #include "scenes/game/WealthTierReset.h"
 #include "scenes/game/hud/GameHud.h"
@@ -40,9 +41,10 @@ void BuildGameScene(engine::Engine& e) {
     const LevelValues values = ValuesForLevel(LevelNumber::Current());
     LevelManager& tuning = Tuning(e, values);
     engine::Camera& camera = BuildRunCamera(e);
-    BuildRunner(e, camera);
+    engine::GameObject& runner = BuildRunner(e, camera);
     Track(e, values, tuning);
     hud::BuildGameHud(e);
+    AddStoryChapterIfDue(e, runner);
 }
 
 void RegisterGameScene(engine::SceneRegistry& registry) {

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/HomeScreen.h"
+#include "game/services/AppUpdateCall.h"
+#include "scenes/HouseAdPanel.h"
 #include "scenes/menu/AvailabilityBadge.h"
 #include "scenes/widgets/Widgets.h"
 
@@ -26,6 +28,10 @@ void BuildHeader(engine::Engine& e, GameObject& screen, HomeScreen& home) {
     home.coinText =
         MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, kTopRowY}, {kBadgeWidth, 150}});
     MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -560}, {1040, 220}}, "TRESS RUN", 140, kPink);
+    // The store checks for a newer version when home opens; RATE asks it for the review prompt.
+    auto& store = screen.AddComponent<AppUpdateCall>();
+    MakeButton(e, screen, "RateButton", {{0, 1}, {20 + 150, kTopRowY}, {300, 150}}, "RATE US",
+               kPlum, ENGINE_BIND(&store, AppUpdateCall::RequestForReview), 52);
 }
 
 // PLAY, the level it starts above it, and the load bar below it (shown once PLAY is pressed).
@@ -85,6 +91,7 @@ HomeScreen& BuildHomeScene(engine::Engine& e) {
     BuildHeader(e, screen, home);
     BuildPlay(e, screen, home);
     BuildMetaButtons(e, screen, home);
+    BuildHouseAdPanel(e, screen);  // last, so it covers the screen when it pops up
     return home;
 }
 

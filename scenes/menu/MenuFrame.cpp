@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/CanvasHelper.h"
 #include "scenes/game/hud/HudWidgets.h"
 
 namespace scenes::menu {
@@ -56,6 +57,9 @@ std::shared_ptr<const engine::ui::Picture> SolidPicture(const std::string& name,
 GameObject& MakeScreenCanvas(engine::Engine& e, const std::string& name) {
     GameObject& canvas = MakeFill(e, nullptr, name);
     canvas.AddComponent<engine::ui::Canvas>();
+    // Watches the screen for rotations, resizes and safe-area changes like every canvas; the
+    // frame's rows keep their own distance from the top, so no panel is fitted here.
+    canvas.AddComponent<CanvasHelper>();
     auto& background = MakeFill(e, &canvas, "Background").AddComponent<engine::ui::Image>();
     background.sprite = SkyPicture();
     return canvas;

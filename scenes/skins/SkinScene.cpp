@@ -1,4 +1,5 @@
 #include "scenes/skins/SkinScene.h"
+#include "scenes/Feedback.h"
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -67,6 +68,7 @@ void BuildPrompt(engine::Engine& e, GameObject& canvas, SkinSelection& screen) {
     root.AddComponent<engine::ui::Image>().color = kDim;
     auto& panel = root.AddComponent<ConfirmationPanel>();
     GameObject& body = MakePanel(e, root, "Body", {{0.5f, 0.5f}, {0, 80}, {880, 700}}, kCard);
+    AddGrowIn(body);
     panel.textMesh =
         MakeLabel(e, body, "Message", {{0.5f, 1}, {0, -230}, {780, 300}}, "", 58, kInk);
     auto& confirm = MakeButton(e, body, "ConfirmButton", {{0.5f, 0}, {0, 150}, {520, 160}}, "",

@@ -1,4 +1,5 @@
 #include "scenes/spin/SpinSceneContent.h"
+#include "scenes/Feedback.h"
 
 #include <cmath>
 #include <numbers>
@@ -86,6 +87,7 @@ InsuficientSpinsUiPanel& BuildNoSpinsPanel(engine::Engine& e, GameObject& canvas
     root.AddComponent<engine::ui::Image>().color = kDim;
     auto& panel = root.AddComponent<InsuficientSpinsUiPanel>();
     GameObject& card = MakePanel(e, root, "Card", {{0.5f, 0.5f}, {0, 80}, {880, 640}}, kCard);
+    AddGrowIn(card);
     panel.text = MakeLabel(e, card, "Message", {{0.5f, 1}, {0, -210}, {780, 260}}, "", 58, kInk);
     panel.watchVideoButton =
         MakeButton(e, card, "WatchVideoButton", {{0.5f, 0}, {0, 150}, {660, 160}}, "WATCH VIDEO",
@@ -116,6 +118,7 @@ void BuildSpinScene(engine::Engine& e) {
                                    kPink, ENGINE_BIND(&screen, SpinScene::OnSpinButtonCLick));
     // The first child shows the count (or the time to the next spin); this says what it does.
     GameObject& button = screen.spinButton->Object();
+    AddPulse(button);
     button.Child(0).GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0, -25};
     MakeLabel(e, button, "ButtonCaption", {{0.5f, 1}, {0, -40}, {520, 60}}, "SPIN", 44);
     screen.InsuficientPanel = BuildNoSpinsPanel(e, canvas, screen);

@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/CanvasHelper.h"
 #include "game/presentation/SoundManager.h"
+#include "scenes/Feedback.h"
 
 namespace scenes::widgets {
 
@@ -59,6 +61,7 @@ engine::ui::Button& MakeButton(engine::Engine& e, GameObject& parent, const std:
     GameObject& o = MakePanel(e, parent, name, place, color);
     auto& button = o.AddComponent<engine::ui::Button>();
     button.BindInScene(std::move(onClick));
+    AddPressFeedback(o);
     constexpr float kLabelShare = 0.42f;  // of the button's height, reads at arm's length
     MakeLabel(e, o, "Label", {{0.5f, 0.5f}, {}, place.size}, label,
               fontSize > 0 ? fontSize : place.size.y * kLabelShare);
@@ -87,6 +90,7 @@ GameObject& MakeScreen(engine::Engine& e, const std::string& name) {
     // No backdrop of its own: without a camera the window shows the sky the levels have.
     GameObject& canvas = MakeFill(e, nullptr, name);
     canvas.AddComponent<engine::ui::Canvas>();
+    canvas.AddComponent<CanvasHelper>();  // keeps the content in the safe area, below the banner
     return canvas;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/CanvasHelper.h"
 #include "game/run/CanvasController.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/ScoreUpdate.h"
@@ -70,6 +71,7 @@ GameHud BuildGameHud(engine::Engine& e) {
     GameHud made;
     GameObject& canvas = MakeFill(e, nullptr, "HudCanvas");
     canvas.AddComponent<engine::ui::Canvas>();
+    canvas.AddComponent<CanvasHelper>();  // watches the screen's shape like every canvas
     auto& hud = canvas.AddComponent<CanvasController>();
     auto& score = canvas.AddComponent<ScoreUpdate>();
     score.cc = hud;

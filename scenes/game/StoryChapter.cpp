@@ -1,0 +1,213 @@
+#include "scenes/game/StoryChapter.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/playerdata/PlayerData.h"
+#include "game/run/CutSceneManager.h"
+#include "scenes/game/Palette.h"
+#include "scenes/game/SceneParts.h"
+
+namespace scenes::game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr int kLevelsPerChapter = 5;
+constexpr Vec3 kStage{300, 0, 0};  // far from the track, out of the run camera's view
+constexpr Color kMother{0.55f, 0.35f, 0.75f, 1};
+constexpr Color kDaughter{0.98f, 0.55f, 0.30f, 1};
+constexpr Color kShortHair{0.35f, 0.22f, 0.12f, 1};
+
+struct SlideText {
+    const char* caption;
+};
+
+// Three slides per chapter; the chapters come round again after the last.
+constexpr std::array<std::array<const char*, 3>, 4> kChapters = {{
+    {"Mia wants the longest hair in town.", "Mum knows a road lined with shampoo.",
+     "Grab every bottle, and mind the scissors!"},
+    {"The town fair is coming.", "Mum: \"Bright colours win the crowd.\"",
+     "Collect the colour boxes on the way!"},
+    {"A rival barber has sharpened his blades.", "Mia practises dodging, left and right.",
+     "Keep your money above zero!"},
+    {"The final show is tonight.", "Everyone waits at the end of the road.",
+     "Bring enough hair for all of them!"},
+}};
+
+GameObject& Person(engine::Engine& e, GameObject& slide, const char* name, Color outfit,
+                   float hairLength, Vec3 at, float facing) {
+    GameObject& p = Part(e, &slide, name, at);
+    p.GetTransform().SetLocalEulerAngles({0, facing, 0});
+    Shape(e, p, "Body", {"figure", Vec3::One(), outfit});
+    Shape(e, p, "Hair", {"capsule", {0.55f, 0.35f + hairLength, 0.5f}, kShortHair},
+          {0, 1.6f - hairLength / 2, -0.12f});
+    return p;
+}
+
+void Bottle(engine::Engine& e, GameObject& slide, Vec3 at, Color colour) {
+    GameObject& b = Part(e, &slide, "Bottle", at);
+    Shape(e, b, "Glass", {"cylinder", {0.35f, 0.7f, 0.35f}, colour}, {0, 0.35f, 0});
+    Shape(e, b, "Cap", {"cylinder", {0.2f, 0.15f, 0.2f}, palette::kCap}, {0, 0.78f, 0});
+}
+
+void Scissors(engine::Engine& e, GameObject& slide, Vec3 at) {
+    GameObject& s = Part(e, &slide, "Scissors", at);
+    s.GetTransform().SetLocalEulerAngles({0, 0, 0});
+    GameObject& a =
+        Shape(e, s, "Blade", {"box", {0.14f, 1.1f, 0.08f}, palette::kSteel}, {0, 0.7f, 0});
+    a.GetTransform().SetLocalEulerAngles({0, 0, 25});
+    GameObject& b =
+        Shape(e, s, "Blade2", {"box", {0.14f, 1.1f, 0.08f}, palette::kDarkSteel}, {0, 0.7f, 0});
+    b.GetTransform().SetLocalEulerAngles({0, 0, -25});
+    Shape(e, s, "Ring", {"sphere", {0.3f, 0.3f, 0.1f}, palette::kDeadly}, {-0.25f, 0.2f, 0});
+    Shape(e, s, "Ring2", {"sphere", {0.3f, 0.3f, 0.1f}, palette::kDeadly}, {0.25f, 0.2f, 0});
+}
+
+// The still scene of slide `i` of `chapter`: mother and daughter, and what the caption speaks of.
+void Tableau(engine::Engine& e, GameObject& slide, int chapter, int i) {
+    Shape(e, slide, "Floor", {"box", {8, 0.1f, 5}, palette::kRoad}, {0, -0.05f, 2});
+    const float grown = 0.2f * static_cast<float>(chapter) + 0.15f * static_cast<float>(i);
+    Person(e, slide, "Daughter", kDaughter, grown, {-0.8f, 0, 1.5f}, 200);
+    if (i != 2) Person(e, slide, "Mother", kMother, 0.5f, {0.9f, 0, 1.8f}, 160);
+    const Color bottles[] = {palette::kShampoo, palette::kConditioner, palette::kSwatchBox};
+    if (i >= 1)
+        for (int b = 0; b < 3; ++b)
+            Bottle(e, slide, {0.2f + 0.6f * static_cast<float>(b) - 0.8f * (i == 2), 0, 3.4f},
+                   bottles[(b + chapter) % 3]);
+    if (i == 2) Scissors(e, slide, {1.1f, 0, 1.8f});
+}
+
+engine::ui::RectTransform& Place(GameObject& o, Vec2 at, Vec2 size) {
+    auto& r = o.AddComponent<engine::ui::RectTransform>();
+    r.anchoredPosition = at;
+    r.sizeDelta = size;
+    return r;
+}
+
+GameObject& Canvas(engine::Engine& e, GameObject& parent, const char* name, int order) {
+    GameObject& c = e.CreateObject(name, &parent);
+    c.AddComponent<engine::ui::Canvas>().sortOrder = order;
+    auto& r = c.AddComponent<engine::ui::RectTransform>();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {0, 0};
+    return c;
+}
+
+void Caption(engine::Engine& e, GameObject& canvas, const std::string& text, Vec2 at, float size) {
+    GameObject& band = e.CreateObject("Band", &canvas);
+    Place(band, at, {1000, size * 2.6f});
+    auto& img = band.AddComponent<engine::ui::Image>();
+    img.color = {0, 0, 0, 0.45f};
+    img.rounded = true;
+    GameObject& o = e.CreateObject("Caption", &band);
+    Place(o, {0, 0}, {960, size * 2.4f});
+    auto& t = o.AddComponent<engine::ui::Text>();
+    t.text = text;
+    t.fontSize = size;
+}
+
+engine::ui::Button& Button(engine::Engine& e, GameObject& canvas, const char* name,
+                           const char* label, Vec2 at, Vec2 size, Color colour) {
+    GameObject& o = e.CreateObject(name, &canvas);
+    Place(o, at, size);
+    auto& img = o.AddComponent<engine::ui::Image>();
+    img.color = colour;
+    img.rounded = true;
+    auto& button = o.AddComponent<engine::ui::Button>();
+    GameObject& text = e.CreateObject("Label", &o);
+    Place(text, {0, 0}, size);
+    auto& t = text.AddComponent<engine::ui::Text>();
+    t.text = label;
+    t.fontSize = 64;
+    return button;
+}
+
+}  // namespace
+
+bool ChapterDue(int levelIndex, int completed) {
+    return levelIndex >= 0 && levelIndex % kLevelsPerChapter == kLevelsPerChapter - 1 &&
+           completed <= levelIndex;
+}
+
+void AddStoryChapterIfDue(engine::Engine& e, GameObject& anyRootOfTheLevel) {
+    const int level = PlayerData::GetInt("SelectedLevel", 0);
+    if (!ChapterDue(level, PlayerData::GetInt("Level", 0))) return;
+    const int chapter =
+        level / kLevelsPerChapter % static_cast<int>(kChapters.size());  // 5: 0, 10: 1
+
+    // What waits for the story: the tuning, the track, and the rest under one root.
+    GameObject* levelManager = nullptr;
+    GameObject* track = nullptr;
+    std::vector<GameObject*> rest;
+    for (const auto& root : anyRootOfTheLevel.OwningScene()->Roots()) {
+        if (root->name == "LevelManager") {
+            levelManager = root.get();
+        } else if (root->name == "Track") {
+            track = root.get();
+        } else {
+            rest.push_back(root.get());
+        }
+    }
+    if (!levelManager || !track) return;  // not a level: nothing to hold back
+    GameObject& gameplay = Part(e, nullptr, "Gameplay");
+    for (GameObject* o : rest) o->SetParent(&gameplay, true);
+    levelManager->SetActive(false);
+    track->SetActive(false);
+    gameplay.SetActive(false);
+
+    GameObject& story = Part(e, nullptr, "CutScene", kStage);
+    GameObject& eye = Part(e, &story, "StoryCamera", {0, 2.6f, -4.5f});
+    eye.GetTransform().SetLocalEulerAngles({12, 0, 0});
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.depth = 10;
+    camera.fieldOfView = 50;
+    camera.backgroundColor = palette::kSky;
+
+    auto& manager = story.AddComponent<CutSceneManager>();
+    CutScene scene;
+    scene.parent = story;
+    scene.totalSlides = 3;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& slide = Part(e, &story, "Slide" + std::to_string(i));
+        Tableau(e, slide, chapter, i);
+        GameObject& words = Canvas(e, slide, "Words", 20);
+        Caption(e, words, "Chapter " + std::to_string(chapter + 1), {0, 780}, 56);
+        Caption(e, words, kChapters[static_cast<std::size_t>(chapter)][static_cast<std::size_t>(i)],
+                {0, -520}, 52);
+        if (i != 0) slide.SetActive(false);
+        scene.slides.emplace_back(slide);
+    }
+    GameObject& buttons = Canvas(e, story, "StoryButtons", 21);
+    Button(e, buttons, "Back", "Back", {-300, -800}, {360, 150}, {0.6f, 0.6f, 0.65f, 1})
+        .BindInScene(ENGINE_BIND(&manager, CutSceneManager::MoveSlideRight));
+    Button(e, buttons, "Next", "Next", {300, -800}, {360, 150}, {0.93f, 0.36f, 0.55f, 1})
+        .BindInScene(ENGINE_BIND(&manager, CutSceneManager::MoveSlideLeft));
+    GameObject& continueSlide = Canvas(e, story, "ContinueSlide", 22);
+    Caption(e, continueSlide, "Ready?", {0, 200}, 80);
+    Button(e, continueSlide, "Play", "Play", {300, -800}, {360, 150}, {0.20f, 0.70f, 0.40f, 1})
+        .BindInScene(ENGINE_BIND(&manager, CutSceneManager::EnableGameplay));
+    continueSlide.SetActive(false);
+
+    manager.cutScenes = {scene};
+    manager.continueSlide = continueSlide;
+    manager.gamePlay = gameplay;
+    manager.cutSceneObj = story;
+    manager.levelManagerObj = *levelManager;
+    manager.tileManagerObj = *track;
+    manager.PlayCutscene(0);
+}
+
+}  // namespace scenes::game
