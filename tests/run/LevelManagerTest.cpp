@@ -57,7 +57,7 @@ TEST(LevelTuning, ReversedBoundsAndHugeThresholdsGiveDefinedValues) {
 
 using LevelNumberTest = TrackTest;
 
-TEST_F(LevelNumberTest, FollowsTheLevelBeingPlayedUpToTheLastTunedOne) {
+TEST_F(LevelNumberTest, FollowsTheLevelBeingPlayedWithoutACeiling) {
     const GroundManager ground;
     const LevelManager tuning;
     EXPECT_EQ(tuning.Level(), 0);  // nothing stored yet: the first level
