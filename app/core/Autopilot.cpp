@@ -1,5 +1,7 @@
 #include "app/core/Autopilot.h"
 
+#include "app/core/AverageHand.h"
+
 #include <array>
 #include <cmath>
 #include <vector>
@@ -31,10 +33,11 @@ struct ModeName {
     AutopilotMode mode;
     const char* name;
 };
-constexpr std::array<ModeName, 4> kModeNames = {{{AutopilotMode::Off, "off"},
+constexpr std::array<ModeName, 5> kModeNames = {{{AutopilotMode::Off, "off"},
                                                  {AutopilotMode::Rich, "rich"},
                                                  {AutopilotMode::Poor, "poor"},
-                                                 {AutopilotMode::Straight, "straight"}}};
+                                                 {AutopilotMode::Straight, "straight"},
+                                                 {AutopilotMode::Average, "average"}}};
 
 // How much a mode wants to touch a kind of thing (negative: to keep away), and the room it keeps.
 struct Wish {
@@ -152,6 +155,15 @@ float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
 
 // ---- the bot ----
 
+Autopilot::Autopilot(engine::Engine& engine)
+    : engine_(engine), average_(std::make_unique<AverageHand>()) {}
+
+Autopilot::~Autopilot() = default;
+
+void Autopilot::SetAverageSeed(std::uint64_t seed) {
+    average_ = std::make_unique<AverageHand>(seed);
+}
+
 void Autopilot::SetMode(AutopilotMode mode) {
     mode_ = mode;
     if (mode_ == AutopilotMode::Off) {
@@ -185,7 +197,9 @@ void Autopilot::Look() {
     const engine::Vec3 at = runner->GetTransform().Position();
     const float halfWidth = HalfWidthOf(*runner);
     const std::vector<SeenThing> seen = LookAhead(engine_, at, halfWidth);
-    const float lane = ChooseLane(mode_, at, halfWidth, seen);
+    const float lane = mode_ == AutopilotMode::Average
+                           ? average_->Steer(at, halfWidth, seen, engine_.GetTime().Now())
+                           : ChooseLane(mode_, at, halfWidth, seen);
     HoldAt(0.5f + lane / kSteerScale);
 }
 

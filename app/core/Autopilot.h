@@ -6,8 +6,11 @@
 //
 //   rich      goes for rich items (conditioner first), keeps clear of poor ones and of what kills
 //   poor      goes for poor items and minds nothing else: the careless player
+//   average   wants what `rich` wants, but reacts late, overlooks things, now and then takes a
+//             poor item for a good one and aims a little off (AverageHand.h): a distracted player
 //   straight  holds the finger at the centre of the screen
 //   off       lets go
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,7 +26,7 @@ class PlayerController;
 
 namespace app {
 
-enum class AutopilotMode { Off, Rich, Poor, Straight };
+enum class AutopilotMode { Off, Rich, Poor, Straight, Average };
 
 [[nodiscard]] std::optional<AutopilotMode> AutopilotModeNamed(std::string_view name);
 [[nodiscard]] const char* AutopilotModeName(AutopilotMode mode);
@@ -40,11 +43,18 @@ struct SeenThing {
 [[nodiscard]] float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
                                std::span<const SeenThing> seen);
 
+class AverageHand;
+
 class Autopilot : public std::enable_shared_from_this<Autopilot> {
   public:
-    explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
+    explicit Autopilot(engine::Engine& engine);
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
 
     void SetMode(AutopilotMode mode);
+    // A new average hand whose own draws start from `seed` (the level's draws do not change).
+    void SetAverageSeed(std::uint64_t seed);
     [[nodiscard]] AutopilotMode Mode() const { return mode_; }
 
   private:
@@ -59,6 +69,7 @@ class Autopilot : public std::enable_shared_from_this<Autopilot> {
     bool looking_ = false;   // a look is posted for the next frame
     bool pressing_ = false;  // the bot holds the pointer
     engine::Ref<PlayerController> runner_;
+    std::unique_ptr<AverageHand> average_;
 };
 
 }  // namespace app
