@@ -4,11 +4,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/run/CanvasController.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/ScoreUpdate.h"
 #include "scenes/game/hud/HudWidgets.h"
+#include "scenes/game/hud/PlayHint.h"
 #include "scenes/game/hud/ResultPanel.h"
 #include "scenes/game/hud/StartPanel.h"
 
@@ -69,6 +71,20 @@ engine::ui::Button& BuildTopRow(engine::Engine& e, GameObject& canvas, CanvasCon
                       ENGINE_BIND(&hud, CanvasController::PauseButtonClick));
 }
 
+// Above the thumb's resting place, below the runner: what to do, and a finger that shows it.
+void BuildPlayHint(engine::Engine& e, GameObject& canvas) {
+    constexpr engine::Vec2 kSize{760, 300};
+    GameObject& card =
+        MakePanel(e, canvas, "PlayHint", {{0.5f, 0}, {0, 520}, kSize}, {0.1f, 0.06f, 0.18f, 0.6f});
+    auto& hint = card.AddComponent<PlayHint>();
+    MakeLabel(e, card, "HintTitle", {{0.5f, 1}, {0, -60}, {700, 80}}, "HOLD AND DRAG", 64);
+    MakeLabel(e, card, "HintLine", {{0.5f, 1}, {0, -125}, {700, 50}}, "TO WALK AND STEER", 38,
+              kGold);
+    MakePanel(e, card, "HintTrack", {{0.5f, 0}, {0, 70}, {hint.swing + 90, 14}}, {1, 1, 1, 0.35f});
+    hint.finger = MakePanel(e, card, "HintFinger", {{0.5f, 0}, {0, 70}, {84, 84}}, kPink)
+                      .GetComponent<engine::ui::RectTransform>();
+}
+
 }  // namespace
 
 GameHud BuildGameHud(engine::Engine& e) {
@@ -82,6 +98,7 @@ GameHud BuildGameHud(engine::Engine& e) {
     made.controller = &hud;
     made.scoreUpdate = &score;
     engine::ui::Button& pause = BuildTopRow(e, canvas, hud);
+    BuildPlayHint(e, canvas);
     made.pausePanel = &BuildPausePanel(e, canvas, hud);
     pause.BindInScene(SetActiveBinding(*made.pausePanel, true));
     made.resultPanel = &BuildResultPanel(e, canvas, hud);
