@@ -20,7 +20,9 @@ LevelManager& Tuning(engine::Engine& e, const LevelValues& values) {
     engine::GameObject& level = Part(e, nullptr, "LevelManager");
     auto& tuning = level.AddComponent<LevelManager>();
     tuning.threshHoldPerLevel = values.threshHoldPerLevel;
-    level.AddComponent<WealthTierReset>();
+    tuning.maxRichProbablity = values.maxRichProbablity;
+    tuning.minRichProbablity = values.minRichProbablity;
+    level.AddComponent<WealthTierReset>().moneyPerTierStep = values.moneyPerTierStep;
     return tuning;
 }
 
