@@ -28,10 +28,14 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
+// How the device is held, as a phone reports it.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 struct Screen {
     int width = 1080;
     int height = 1920;
     Rect safeArea{0, 0, 1080, 1920};  // pixels, origin bottom left
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "app/core/ScriptFile.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/FrameStats.h"
+#include "platform/desktop/SystemUrlOpener.h"
 #include "platform/sqlite/DefaultDataDir.h"
 #endif
 
@@ -53,6 +54,8 @@ int RunPlay(const Options& options, const ScenarioScript& script, std::ostream& 
     Options launch = options;
     if (!launch.dataDir) launch.dataDir = platform::DefaultDataDir();
     AppSession session(launch, out);
+    // A player's click on a store link opens the browser; scripted windows only record it.
+    session.Context().platform.Urls().forward = platform::desktop::OpenInBrowser;
     session.Launch(script);
     platform::desktop::DesktopOptions w = WindowOptions(options);
     // A picture of a fixed frame count is the same picture on a fast and a slow machine.

@@ -11,6 +11,7 @@ struct WebLimits {
     long maxRedirects = 5;
     std::size_t maxBodyBytes = 8 * 1024 * 1024;  // counted as the body arrives
     int maxPictureSide = 4096;                   // width and height, checked before decoding
+    long pictureDecodeTimeoutMs = 5'000;         // a decode still running then fails its request
 };
 
 }  // namespace engine::net

@@ -1,9 +1,7 @@
 #include "platform/curl/CurlTransfer.h"
 
 #include <stdexcept>
-#include <variant>
 
-#include "platform/curl/PictureDecoder.h"
 #include "platform/curl/UrlPolicy.h"
 
 namespace platform::curl {
@@ -79,23 +77,13 @@ WebOutcome CurlTransfer::Finish(CURLcode code) {
             statusLine_.empty() ? "HTTP status " + std::to_string(status) : statusLine_;
         r.error = line + " (" + job_.url + ")";
     }
+    // Decoding is left to the caller: a slow decode must not hold up the other transfers.
     if (job_.kind == engine::net::WebRequestKind::Picture && !r.Failed()) {
-        DecodeInto(r);
-        return out;
+        out.decodePicture = true;
+        out.pictureName = job_.url;
     }
     r.text = std::move(body_);
     return out;
-}
-
-void CurlTransfer::DecodeInto(engine::net::WebResult& r) {
-    auto decoded = DecodePicture(body_, limits_.maxPictureSide, job_.url);
-    if (auto* picture = std::get_if<std::shared_ptr<const engine::ui::Picture>>(&decoded)) {
-        r.picture = std::move(*picture);
-        return;
-    }
-    r.networkError = true;
-    r.error = std::get<std::string>(decoded) + " (" + job_.url + ")";
-    r.text = std::move(body_);
 }
 
 }  // namespace platform::curl

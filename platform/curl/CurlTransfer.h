@@ -18,14 +18,14 @@ class CurlTransfer {
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
     [[nodiscard]] CURL* Handle() const { return easy_.get(); }
-    // The result once libcurl reports the transfer done with `code`; decodes pictures.
+    // The result once libcurl reports the transfer done with `code`; a picture's body is left in
+    // it for decoding elsewhere.
     [[nodiscard]] WebOutcome Finish(CURLcode code);
 
   private:
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
     [[nodiscard]] std::string ErrorText(CURLcode code) const;
-    void DecodeInto(engine::net::WebResult& result);
 
     WebJob job_;
     engine::net::WebLimits limits_;

@@ -8,10 +8,38 @@ using engine::net::UrlOrigin;
 using engine::net::WebRequestHandle;
 using engine::net::WebRequestKind;
 
-CurlWebRequests::CurlWebRequests(engine::Engine& engine, engine::net::WebLimits limits)
-    : engine_(engine), worker_(limits, [state = state_](WebOutcome outcome) {
-          std::lock_guard lock(state->mutex);
-          state->finished.push_back(std::move(outcome));
+namespace {
+
+void Finish(std::mutex& mutex, std::vector<WebOutcome>& finished, WebOutcome outcome) {
+    std::lock_guard lock(mutex);
+    finished.push_back(std::move(outcome));
+}
+
+}  // namespace
+
+std::shared_ptr<CurlWebRequests::State> CurlWebRequests::MakeState(
+    const engine::net::WebLimits& limits, PictureDecoder decoder) {
+    auto state = std::make_shared<State>();
+    state->decodes =
+        std::make_unique<PictureDecodes>(std::move(decoder), limits.maxPictureSide,
+                                         std::chrono::milliseconds(limits.pictureDecodeTimeoutMs),
+                                         [weak = std::weak_ptr<State>(state)](WebOutcome outcome) {
+                                             if (const auto s = weak.lock())
+                                                 Finish(s->mutex, s->finished, std::move(outcome));
+                                         });
+    return state;
+}
+
+CurlWebRequests::CurlWebRequests(engine::Engine& engine, engine::net::WebLimits limits,
+                                 PictureDecoder decoder)
+    : engine_(engine),
+      state_(MakeState(limits, std::move(decoder))),
+      worker_(limits, [state = state_](WebOutcome outcome) {
+          if (outcome.decodePicture) {
+              state->decodes->Start(std::move(outcome));
+              return;
+          }
+          Finish(state->mutex, state->finished, std::move(outcome));
       }) {}
 
 WebRequestHandle CurlWebRequests::GetText(const std::string& url, UrlOrigin origin) {
@@ -58,6 +86,7 @@ void CurlWebRequests::Schedule(engine::Engine& engine, const std::weak_ptr<State
 void CurlWebRequests::Deliver(engine::Engine& engine, const std::weak_ptr<State>& weak) {
     const auto state = weak.lock();
     if (!state) return;  // the service is gone
+    state->decodes->ExpireOverdue();
     std::vector<WebOutcome> finished;
     {
         std::lock_guard lock(state->mutex);

@@ -4,6 +4,9 @@
 // completes them on the main thread. The delivery event is posted only while requests are in
 // flight, so an idle app pays nothing per frame. Destroying the service joins the transfer thread
 // (dropping the transfers still running); the requests it leaves never complete.
+//
+// Pictures are decoded neither on the transfer thread nor on the frame loop but each on a thread of
+// its own with a deadline (PictureDecodes), so a hostile picture costs its own request only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,13 +17,15 @@
 #include "engine/net/WebLimits.h"
 #include "engine/net/WebRequests.h"
 #include "platform/curl/CurlWorker.h"
+#include "platform/curl/PictureDecodes.h"
 
 namespace platform::curl {
 
 class CurlWebRequests : public engine::net::WebRequests {
   public:
     // The engine must outlive the service (it owns it, on its Device).
-    explicit CurlWebRequests(engine::Engine& engine, engine::net::WebLimits limits = {});
+    explicit CurlWebRequests(engine::Engine& engine, engine::net::WebLimits limits = {},
+                             PictureDecoder decoder = DecodePicture);
 
     [[nodiscard]] engine::net::WebRequestHandle GetText(const std::string& url,
                                                         engine::net::UrlOrigin origin) override;
@@ -36,8 +41,11 @@ class CurlWebRequests : public engine::net::WebRequests {
         // main thread only
         std::map<std::uint64_t, std::shared_ptr<engine::net::WebRequest>> inFlight;
         bool deliveryPosted = false;
+        std::unique_ptr<PictureDecodes> decodes;  // its sink holds the state weakly
     };
 
+    static std::shared_ptr<State> MakeState(const engine::net::WebLimits& limits,
+                                            PictureDecoder decoder);
     engine::net::WebRequestHandle Start(const std::string& url, engine::net::WebRequestKind kind,
                                         engine::net::UrlOrigin origin);
     void PostDelivery();
@@ -45,7 +53,7 @@ class CurlWebRequests : public engine::net::WebRequests {
     static void Deliver(engine::Engine& engine, const std::weak_ptr<State>& weak);
 
     engine::Engine& engine_;
-    std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::shared_ptr<State> state_;
     std::uint64_t nextId_ = 1;
     CurlWorker worker_;  // last: joined before the state goes
 };

@@ -95,9 +95,17 @@ void CurlWorker::CollectFinished() {
 }
 
 void CurlWorker::DropAll() {
-    if (!running_.empty())
+    // Jobs still waiting in the inbox were asked for as much as the running ones: both end here.
+    std::size_t waiting = 0;
+    {
+        std::lock_guard lock(mutex_);
+        waiting = inbox_.size();
+        inbox_.clear();
+    }
+    const std::size_t ended = running_.size() + waiting;
+    if (ended > 0)
         engine::Log::Info("Web requests still running at shutdown were ended: " +
-                          std::to_string(running_.size()));
+                          std::to_string(ended));
     for (auto& [easy, transfer] : running_) curl_multi_remove_handle(multi_.get(), easy);
     running_.clear();
 }

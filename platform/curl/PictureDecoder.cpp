@@ -11,10 +11,21 @@ struct StbFree {
     void operator()(stbi_uc* p) const noexcept { stbi_image_free(p); }
 };
 
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+constexpr std::string_view kJpegSignature{"\xff\xd8\xff", 3};
+
 }  // namespace
+
+PictureFormat PictureFormatOf(std::string_view body) {
+    if (body.starts_with(kPngSignature)) return PictureFormat::Png;
+    if (body.starts_with(kJpegSignature)) return PictureFormat::Jpeg;
+    return PictureFormat::Other;
+}
 
 DecodedPicture DecodePicture(std::string_view body, int maxSide, std::string name) {
     if (body.empty()) return std::string("The body is empty, not a picture.");
+    if (PictureFormatOf(body) == PictureFormat::Other)
+        return std::string("The body is not a picture: only PNG and JPEG are accepted.");
     if (body.size() > static_cast<std::size_t>(INT_MAX))
         return std::string("The body is too large to be read as a picture.");
     const auto* bytes = reinterpret_cast<const stbi_uc*>(body.data());

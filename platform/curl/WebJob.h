@@ -2,6 +2,7 @@
 // A request as it crosses to the transfer thread, and its result on the way back.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/net/UrlOrigin.h"
 #include "engine/net/WebRequest.h"
@@ -17,8 +18,14 @@ struct WebJob {
 };
 
 struct WebOutcome {
+    WebOutcome(std::uint64_t id_ = 0, engine::net::WebResult result_ = {})
+        : id(id_), result(std::move(result_)) {}
+
     std::uint64_t id = 0;
     engine::net::WebResult result;
+    // A picture body waiting in result.text to be decoded off the transfer thread.
+    bool decodePicture = false;
+    std::string pictureName;  // its address
 };
 
 }  // namespace platform::curl

@@ -1,5 +1,6 @@
 #pragma once
-// Opening an address on a device without a browser: the addresses are recorded, in order.
+// Opening an address: the addresses are recorded, in order, for the driver and the tests.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,13 @@ namespace platform {
 
 class RecordingUrlOpener final : public engine::UrlOpener {
   public:
-    void Open(const std::string& url) override { opened_.push_back(url); }
+    // Where a window runs, every address is also handed on to the desktop's opener.
+    std::function<void(const std::string&)> forward;
+
+    void Open(const std::string& url) override {
+        opened_.push_back(url);
+        if (forward) forward(url);
+    }
     [[nodiscard]] const std::vector<std::string>& Opened() const { return opened_; }
 
   private:

@@ -1,0 +1,36 @@
+#pragma once
+// The on-screen log: the label on its object shows the last maxLines messages the application
+// logged, oldest first, one per line. Messages are written from any thread; they reach this
+// component through the engine's main-thread log subscription, which queues them where they are
+// written and hands them over at the start of the next frame, so the queue and the label are only
+// ever touched on the main thread.
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+
+class ShowDebugTextInUI : public engine::Component {
+  public:
+    // scene fields
+    std::int32_t maxLines = 3;  // at least 1
+
+    // lifecycle
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+    [[nodiscard]] const std::string& CurrentText() const { return currentText; }
+
+  private:
+    void HandleLog(const engine::LogMessage& message);
+    void Unsubscribe();
+
+    std::deque<std::string> queue;
+    std::string currentText;
+    engine::Ref<engine::ui::Text> text;
+    int subscription_ = 0;
+};

@@ -1,0 +1,198 @@
+// Downloaded pictures as hostile input: only PNG and JPEG reach the decoder, the size checks
+// still hold, and a decode that never ends costs only its own request, neither the requests after
+// it nor the service's shutdown. The fixture file is a truncated 53-byte HDR picture on which the
+// decoder library's HDR reader loops forever.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+
+#include "platform/curl/PictureDecoder.h"
+#include "tests/net/WebTestSupport.h"
+
+namespace {
+
+using engine::net::UrlOrigin;
+using platform::curl::DecodedPicture;
+using platform::curl::DecodePicture;
+using ::testing::HasSubstr;
+
+std::string Fixture(const char* name) {
+    std::ifstream in(std::string(TR_SOURCE_DIR) + "/tests/net/fixtures/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string JpegBytes(int w, int h) {
+    std::string pixels(static_cast<std::size_t>(w * h * 3), '\x80');
+    std::string jpeg;
+    stbi_write_jpg_to_func(
+        [](void* out, void* data, int size) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+        },
+        &jpeg, w, h, 3, pixels.data(), 90);
+    return jpeg;
+}
+
+std::string ErrorOf(const DecodedPicture& d) {
+    const auto* text = std::get_if<std::string>(&d);
+    return text ? *text : std::string();
+}
+
+TEST(PictureDecoder, AcceptsOnlyPngAndJpegWithinTheSizeLimit) {
+    const std::string hdr = Fixture("truncated-53.hdr");
+    ASSERT_EQ(hdr.size(), 53u);
+    const std::string png = net_test::PngBytes(4, 2);
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string errorHas;  // empty: decodes
+    };
+    const Case cases[] = {
+        {"png", png, ""},
+        {"jpeg", JpegBytes(8, 8), ""},
+        {"truncated hdr", hdr, "only PNG and JPEG"},
+        {"gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00", "only PNG and JPEG"},
+        {"bmp", "BM" + std::string(60, '\0'), "only PNG and JPEG"},
+        {"empty", "", "empty"},
+        {"png cut short", png.substr(0, 40), "could not be decoded"},
+        {"png too large", net_test::PngBytes(64, 8), "larger than the limit of 32"},
+    };
+    for (const Case& c : cases) {
+        const DecodedPicture d = DecodePicture(c.body, 32, c.name);
+        if (c.errorHas.empty()) {
+            EXPECT_EQ(ErrorOf(d), "") << c.name;
+        } else {
+            EXPECT_THAT(ErrorOf(d), HasSubstr(c.errorHas)) << c.name;
+        }
+    }
+}
+
+// Serves the hostile file and a good picture.
+class PictureServer {
+  public:
+    PictureServer() {
+        Serve("/hdr", Fixture("truncated-53.hdr"));
+        Serve("/png", net_test::PngBytes(4, 2));
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~PictureServer() {
+        server_.stop();
+        thread_.join();
+    }
+    [[nodiscard]] std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+  private:
+    void Serve(const std::string& path, std::string body) {
+        server_.Get(path,
+                    [body = std::move(body)](const httplib::Request&, httplib::Response& res) {
+                        res.set_content(body, "image/png");  // a lying content type changes nothing
+                        // This server stops before the client's connection pool goes: no keep-alive
+                        // to wait out.
+                        res.set_header("Connection", "close");
+                    });
+    }
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+class HostilePictures : public net_test::WebFixture {
+  protected:
+    PictureServer pictures;
+};
+
+TEST_F(HostilePictures, TheTruncatedHdrFailsReadablyAndLaterRequestsGoOn) {
+    const auto hdr = web.GetPicture(pictures.Url("/hdr"), UrlOrigin::Document);
+    FramesUntilDone(hdr);
+    EXPECT_TRUE(hdr->IsNetworkError());
+    EXPECT_THAT(hdr->Error(), HasSubstr("only PNG and JPEG"));
+    EXPECT_EQ(hdr->Picture(), nullptr);
+
+    const auto png = web.GetPicture(pictures.Url("/png"), UrlOrigin::Document);
+    const auto text = web.GetText(server.Url("/good"), UrlOrigin::Document);
+    FramesUntil([&] { return png->IsDone() && text->IsDone(); });
+    ASSERT_NE(png->Picture(), nullptr);
+    EXPECT_EQ(png->Picture()->width, 4);
+    EXPECT_FALSE(text->Failed());
+}
+
+// A decoder that does not return until the test lets it, standing in for one that never would.
+struct StuckDecoder {
+    struct Latch {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool released = false;
+        int entered = 0;
+        int returned = 0;
+    };
+    std::shared_ptr<Latch> latch = std::make_shared<Latch>();
+
+    platform::curl::PictureDecoder Decoder() const {
+        return [latch = latch](std::string_view, int, std::string) -> DecodedPicture {
+            std::unique_lock lock(latch->mutex);
+            ++latch->entered;
+            latch->changed.notify_all();
+            latch->changed.wait(lock, [&] { return latch->released; });
+            ++latch->returned;
+            latch->changed.notify_all();
+            return std::string("let go");
+        };
+    }
+    // Lets every stuck decode return and waits until they have.
+    void ReleaseAndWait(int count) const {
+        std::unique_lock lock(latch->mutex);
+        latch->released = true;
+        latch->changed.notify_all();
+        latch->changed.wait(lock, [&] { return latch->returned >= count; });
+    }
+};
+
+TEST_F(HostilePictures, ADecodeThatNeverEndsCostsOnlyItsOwnRequest) {
+    StuckDecoder stuck;
+    auto limits = net_test::TightLimits();
+    limits.pictureDecodeTimeoutMs = 300;
+    engine::net::WebRequestHandle picture;
+    {
+        platform::curl::CurlWebRequests own(engine, limits, stuck.Decoder());
+        picture = own.GetPicture(pictures.Url("/png"), UrlOrigin::Document);
+        FramesUntil([&] {
+            std::lock_guard lock(stuck.latch->mutex);
+            return stuck.latch->entered == 1;
+        });
+        // While the decode hangs, other requests are served.
+        const auto text = own.GetText(server.Url("/good"), UrlOrigin::Document);
+        FramesUntilDone(text);
+        EXPECT_FALSE(text->Failed());
+        EXPECT_FALSE(picture->IsDone());
+
+        FramesUntilDone(picture);
+        EXPECT_TRUE(picture->IsNetworkError());
+        EXPECT_THAT(picture->Error(), HasSubstr("took longer than 300 ms"));
+        EXPECT_EQ(own.InFlight(), 0);
+
+        // A second stuck decode is still running when the service goes: shutdown does not wait.
+        (void)own.GetPicture(pictures.Url("/png"), UrlOrigin::Document);
+        FramesUntil([&] {
+            std::lock_guard lock(stuck.latch->mutex);
+            return stuck.latch->entered == 2;
+        });
+    }
+    Frames(2);
+    // The late results of the abandoned decodes are dropped without harm.
+    stuck.ReleaseAndWait(2);
+    Frames(2);
+    EXPECT_THAT(picture->Error(), HasSubstr("took longer"));
+}
+
+}  // namespace
