@@ -153,6 +153,16 @@ GameObject& SwingPatch(engine::Engine& e, GameObject* parent) {
 
 }  // namespace
 
+void BuildStartApron(engine::Engine& e) {
+    constexpr float kLength = 16;  // what the run camera sees behind the start line
+    GameObject& apron = Part(e, nullptr, "StartApron", {0, 0, -kLength});
+    Shape(e, apron, "Road", {"box", {kRoadWidth, 0.1f, kLength}, palette::kRoad},
+          {0, -0.05f, kLength / 2});
+    for (float x : {-kRoadWidth / 2, kRoadWidth / 2})
+        Shape(e, apron, "Edge", {"box", {0.08f, 0.03f, kLength}, palette::kRoadEdge},
+              {x, 0.01f, kLength / 2});
+}
+
 std::vector<engine::Template> TrackPatchTemplates() {
     return {{PlainPatch}, {LeftBarrierPatch}, {SwingPatch}};
 }

@@ -1,5 +1,7 @@
 #include "scenes/game/hud/HudWidgets.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,14 @@
 namespace scenes::game::hud {
 
 using engine::GameObject;
+
+float ButtonLabelSize(engine::Vec2 button, const std::string& label) {
+    constexpr float kLabelShare = 0.42f;  // of the button's height, reads at arm's length
+    constexpr float kTextWidth = 0.8f;    // of the button's width: room at both ends
+    constexpr float kCapWidth = 0.72f;    // a bold capital's width, in font sizes
+    const float letters = static_cast<float>(std::max<std::size_t>(label.size(), 1));
+    return std::min(button.y * kLabelShare, button.x * kTextWidth / (kCapWidth * letters));
+}
 
 GameObject& MakeRect(engine::Engine& e, GameObject& parent, const std::string& name,
                      const Place& place) {
@@ -57,8 +67,8 @@ engine::ui::Button& MakeButton(engine::Engine& e, GameObject& parent, const std:
     GameObject& o = MakePanel(e, parent, name, place, color);
     auto& button = o.AddComponent<engine::ui::Button>();
     button.BindInScene(std::move(onClick));
-    constexpr float kLabelShare = 0.42f;  // of the button's height, reads at arm's length
-    MakeLabel(e, o, "Label", {{0.5f, 0.5f}, {}, place.size}, label, place.size.y * kLabelShare);
+    MakeLabel(e, o, "Label", {{0.5f, 0.5f}, {}, place.size}, label,
+              ButtonLabelSize(place.size, label));
     return button;
 }
 
