@@ -7,11 +7,13 @@
 #include "game/run/LevelNumber.h"
 #include "scenes/game/EndPatch.h"
 #include "scenes/game/LevelTable.h"
+#include "scenes/game/RunOutcome.h"
 #include "scenes/game/Runner.h"
 #include "scenes/game/SceneParts.h"
 #include "scenes/game/TrackPatches.h"
 #include "scenes/game/WealthTierReset.h"
 #include "scenes/game/hud/GameHud.h"
+#include "scenes/game/hud/RunMeter.h"
 
 namespace scenes::game {
 namespace {
@@ -34,6 +36,7 @@ void Track(engine::Engine& e, const LevelValues& values, LevelManager& tuning) {
     builder.endPatch = EndPatchTemplate(values.finale, tuning);
     builder.patchLength = kPatchLength;
     builder.maxNumberOfPatches = kLongestTrack;
+    BuildStartApron(e);
 }
 
 }  // namespace
@@ -42,9 +45,12 @@ void BuildGameScene(engine::Engine& e) {
     const LevelValues values = ValuesForLevel(LevelNumber::Current());
     LevelManager& tuning = Tuning(e, values);
     engine::Camera& camera = BuildRunCamera(e);
-    BuildRunner(e, camera);
+    engine::GameObject& runner = BuildRunner(e, camera);
     Track(e, values, tuning);
-    hud::BuildGameHud(e);
+    const hud::GameHud hud = hud::BuildGameHud(e);
+    hud.meter->camera = camera;
+    hud.meter->target = runner;
+    runner.GetComponent<RunOutcome>()->flash = *hud.hitFlash;
 }
 
 void RegisterGameScene(engine::SceneRegistry& registry) {

@@ -106,6 +106,19 @@ TEST_F(GameSceneTest, MoneyAboveTheWaysCapacityLosesAtTheGate) {
     EXPECT_TRUE(finale.cuple->GetComponent<engine::Animator>()->GetBool("AC_0"));
 }
 
+// A run that loses its last money says so on the lose card, as a wall says it was a wall.
+TEST_F(GameSceneTest, TheLoseCardTellsWhatEndedTheRun) {
+    auto& runner = Find<PlayerBehaviorController>();
+    runner.currentPoint = 0;
+    runner.moneyLose();
+    EXPECT_EQ(session.Run("seconds 5.5\n"
+                          "expect shown \"TryAgian\"\n"
+                          "expect shown \"YOUR MONEY RAN OUT\"\n"
+                          "expect not-shown \"YOU RAN INTO A WALL\"\n"),
+              0)
+        << session.Output();
+}
+
 TEST(GameLevelTable, EveryLevelsWayHoldsTheStartAndTwiceATwoStarGain) {
     float lastStep = 0;
     for (std::int32_t level = 0; level < scenes::game::kTunedLevels; ++level) {
