@@ -362,6 +362,7 @@ void Engine::Tick(double step) {
     g_current = this;
     time_.BeginFrame(step);
     DeliverPosted();
+    if (platformStep) CallSafely(platformStep);
     if (physicsStep) CallSafely(physicsStep);
     RunFirstFrames();
     RunFrames();

@@ -31,7 +31,7 @@ namespace engine {
 class TweenManager;
 
 class Engine {
-public:
+  public:
     explicit Engine(std::unique_ptr<PreferenceStore> prefs = nullptr);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -89,6 +89,9 @@ public:
     void Post(std::function<void()> event);
     // Step (b): set by the physics module.
     std::function<void()> physicsStep;
+    // End of step (a): set by a platform service that delivers on the frame loop by polling (due
+    // notifications, for one).
+    std::function<void()> platformStep;
 
     // Calls a lifecycle entry point, logging an error that escapes it: the entry point ends there
     // and the game goes on.
@@ -103,7 +106,7 @@ public:
         }
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

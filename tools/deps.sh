@@ -4,7 +4,7 @@ TR_PACKAGES=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libfmt-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libegl-dev libepoxy-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth
+  libsystemd-dev dbus-daemon xvfb xauth
 )
 
 tr_missing_packages() {

@@ -25,6 +25,17 @@ AppConfig ReadConfig(const Options& options) {
     return ReadAppConfig(options.config);
 }
 
+// The schedule lives beside the store; due reminders are logged until a window shows them.
+platform::notifications::NotificationService& InstallNotifications(
+    engine::Engine& engine, const std::filesystem::path& dir) {
+    auto service = std::make_unique<platform::notifications::NotificationService>(
+        engine.device.Clock(), dir, std::make_unique<platform::notifications::LogPresenter>());
+    auto& ref = *service;
+    engine.device.notifications = std::move(service);
+    engine.platformStep = [&ref] { ref.DeliverDue(); };
+    return ref;
+}
+
 }  // namespace
 
 AppSession::AppSession(const Options& options, std::ostream& out)
@@ -33,6 +44,8 @@ AppSession::AppSession(const Options& options, std::ostream& out)
       config_(ReadConfig(options)),
       engine_(OpenStore(dataDir_)),
       platform_(engine_),
+      notifications_(InstallNotifications(engine_, dataDir_)),
+      openNotification_(options.openNotification),
       context_(engine_, platform_, output_, config_) {
     engine::Random::Seed(options.seed);
     engine_.device.app = config_.app;
@@ -43,6 +56,7 @@ AppSession::AppSession(const Options& options, std::ostream& out)
 }
 
 void AppSession::Launch(const ScenarioScript& script) {
+    if (openNotification_) notifications_.SetOpeningData(*openNotification_);
     script.RunBeforeLaunch(context_);
     for (const auto& [name, step] : LaunchSteps::Instance().All()) step.run(context_);
     engine_.LoadSceneNow(scenes::kFirstScene);

@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/TempDirectory.h"
+#include "platform/notifications/NotificationService.h"
 
 namespace app {
 
@@ -29,6 +30,9 @@ class AppSession {
     [[nodiscard]] engine::Engine& Engine() { return engine_; }
     [[nodiscard]] ScenarioContext& Context() { return context_; }
     [[nodiscard]] const std::filesystem::path& DataDir() const { return dataDir_; }
+    [[nodiscard]] platform::notifications::NotificationService& Notifications() {
+        return notifications_;
+    }
 
     // The script's before-launch lines, the launch steps, then the first scene and its first frame.
     void Launch(const ScenarioScript& script);
@@ -40,6 +44,8 @@ class AppSession {
     AppConfig config_;
     engine::Engine engine_;
     platform::HeadlessPlatform platform_;
+    platform::notifications::NotificationService& notifications_;  // owned by the engine's device
+    std::optional<std::string> openNotification_;
     ScenarioContext context_;
 };
 

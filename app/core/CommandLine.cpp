@@ -53,6 +53,8 @@ const std::map<std::string, ValueReader, std::less<>>& ValueOptions() {
          [](Options& o, const std::string& v) { return (o.config = v, std::string()); }},
         {"--screenshot",
          [](Options& o, const std::string& v) { return (o.screenshot = v, std::string()); }},
+        {"--open-notification",
+         [](Options& o, const std::string& v) { return (o.openNotification = v, std::string()); }},
         {"--seed",
          [](Options& o, const std::string& v) {
              const auto seed = ReadSeed(v);
@@ -159,6 +161,8 @@ std::string UsageText() {
         "  --frames N         run N more frames after the script (or without one), then quit\n"
         "  --window WxH       size of the desktop window in pixels\n"
         "  --screenshot OUT   the desktop build saves the last frame as a PNG\n"
+        "  --open-notification DATA\n"
+        "                     open the game as if from the local notification carrying DATA\n"
         "  --help, --version\n"
         "\n"
         "Script: one verb a line; # starts a comment; words are split on spaces; \"double "

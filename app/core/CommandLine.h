@@ -2,7 +2,7 @@
 // The tressrun command line.
 //
 //   tressrun --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--quiet]
-//            [--frames N]
+//            [--frames N] [--open-notification DATA]
 //   tressrun [--script FILE] [--window WxH] [--frames N] [--screenshot OUT.png] ...
 //   tressrun --help | --version
 //
@@ -32,6 +32,7 @@ struct Options {
     std::optional<std::int64_t> frames;               // frames to run after the script, then quit
     std::optional<WindowSize> window;                 // the desktop window's size
     std::optional<std::filesystem::path> screenshot;  // the desktop build saves the last frame
+    std::optional<std::string> openNotification;      // opened from a notification with this data
 };
 
 struct ParsedCommandLine {

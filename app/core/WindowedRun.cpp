@@ -3,10 +3,12 @@
 #ifdef TR_HAS_DESKTOP
 #include "app/core/AppSession.h"
 #include "app/core/ScriptFile.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/FrameStats.h"
 #include "platform/desktop/SystemUrlOpener.h"
 #include "platform/sqlite/DefaultDataDir.h"
+#include "scenes/SceneList.h"
 #endif
 
 namespace app {
@@ -54,6 +56,14 @@ int RunPlay(const Options& options, const ScenarioScript& script, std::ostream& 
     Options launch = options;
     if (!launch.dataDir) launch.dataDir = platform::DefaultDataDir();
     AppSession session(launch, out);
+    // A reminder's "Open" on the desktop starts the game over as if opened from it.
+    session.Notifications().SetPresenter(std::make_unique<platform::desktop::DesktopNotifications>(
+        [&session](const std::string& data) {
+            session.Engine().Post([&session, data] {
+                session.Notifications().SetOpeningData(data);
+                session.Engine().LoadScene(scenes::kFirstScene);
+            });
+        }));
     // A player's click on a store link opens the browser; scripted windows only record it.
     session.Context().platform.Urls().forward = platform::desktop::OpenInBrowser;
     session.Launch(script);

@@ -9,6 +9,7 @@
 #include "engine/net/WebRequests.h"
 #include "engine/services/AppInfo.h"
 #include "engine/services/LocalClock.h"
+#include "engine/services/LocalNotifications.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/services/Vibrator.h"
 
@@ -19,6 +20,7 @@ struct Device {
     std::unique_ptr<LocalClock> clock;
     std::unique_ptr<Vibrator> vibrator;
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<net::WebRequests> web;
     net::Configuration config;  // the app's configuration file
     ads::AdNetworks ads;
@@ -26,6 +28,9 @@ struct Device {
     [[nodiscard]] LocalClock& Clock() const { return Need(clock, "local clock"); }
     [[nodiscard]] Vibrator& Vibration() const { return Need(vibrator, "vibration service"); }
     [[nodiscard]] UrlOpener& Urls() const { return Need(urlOpener, "URL opener"); }
+    [[nodiscard]] LocalNotifications& Notifications() const {
+        return Need(notifications, "notification service");
+    }
     [[nodiscard]] net::WebRequests& Web() const { return Need(web, "web service"); }
 
   private:

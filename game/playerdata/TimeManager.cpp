@@ -72,6 +72,13 @@ std::string TimeManager::GetTimeDifrance(bool& canGiveReward, std::int32_t& tota
     }
 
     const std::int64_t passed = TimePassed(last).count();
+    // A start in the future means the clock once ran ahead (or was set back). Waiting for the
+    // clock to catch up could take years after a battery reset; instead the wait is one period
+    // from now, so moving the clock back still never pays early.
+    if (passed < 0) {
+        PlayerData::SetTime(key, GetCurrentTime());
+        return CooldownText(seconds(period));
+    }
     // Whole periods are counted on the passed seconds as a 32-bit number; a span too long for it
     // (either way) counts as the largest one. The count only matters once the period has run out.
     const std::int32_t passed32 =

@@ -28,7 +28,8 @@ class TimeManager {
     // Has the cooldown stored under `key` (a period of totalWaitInmin minutes) run out? When it
     // has: canGiveReward becomes true, totalReward grows by the whole periods passed, the cooldown
     // restarts now, and the text is empty. Otherwise the text is the time left. The caller passes
-    // false and 0; the check only ever sets the flag and adds to the count.
+    // false and 0; the check only ever sets the flag and adds to the count. A start later than now
+    // (the clock was ahead, or set back) restarts the cooldown now: never more than one period.
     static std::string GetTimeDifrance(bool& canGiveReward, std::int32_t& totalReward,
                                        std::string_view key, std::int32_t totalWaitInmin);
 };

@@ -13,6 +13,7 @@
 #include "scenes/demo/DemoLevel.h"
 #include "scenes/demo/DemoMenu.h"
 #include "scenes/demo/DemoServices.h"
+#include "scenes/notifications/NotificationObjects.h"
 
 namespace scenes::demo {
 namespace {
@@ -59,6 +60,7 @@ void BuildBoot(Engine& e) {
     e.CreateObject("Services").AddComponent<DemoServices>();
     BuildSoundManager(e);
     BuildAdManager(e);
+    notifications::BuildNotificationObjects(e);
     GameObject& canvas = MakeCanvas(e);
     MakeText(e, canvas, "Title", "Tress Run", {0, 200}, 120);
     auto& loader = canvas.AddComponent<BootLoader>();

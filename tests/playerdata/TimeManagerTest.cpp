@@ -61,7 +61,9 @@ TEST_F(TimeManagerTest, CooldownCheckCases) {
         {"one second short", 299, 5, "00:00:01", false, 0},
         {"exactly one period", 300, 5, "", true, 1},
         {"two periods and an odd minute", 11 * 60, 5, "", true, 2},
-        {"clock set back ten minutes", -10 * 60, 5, "00:15:00", false, 0},
+        // A start ahead of the clock restarts now: one period, however far ahead it was.
+        {"clock set back ten minutes", -10 * 60, 5, "00:05:00", false, 0},
+        {"clock once years ahead", -3LL * 365 * 24 * 3600, 240, "04:00:00", false, 0},
         {"thirty hours of daily cooldowns", 30 * 3600, 240, "", true, 7},
         {"more than a day left", 60, 1500, "1.00:59:00", false, 0},
         {"just stored", 0, 240, "04:00:00", false, 0},
@@ -76,8 +78,9 @@ TEST_F(TimeManagerTest, CooldownCheckCases) {
         EXPECT_EQ(got.text, c.text);
         EXPECT_EQ(got.canGiveReward, c.canGiveReward);
         EXPECT_EQ(got.totalReward, c.totalReward);
+        const bool restarts = c.canGiveReward || c.storedAgo < 0;
         EXPECT_EQ(PlayerData::GetTime("DailyRewardTime"),
-                  c.canGiveReward ? TimeManager::GetCurrentTime() : before);
+                  restarts ? TimeManager::GetCurrentTime() : before);
     }
 }
 
@@ -89,6 +92,18 @@ TEST_F(TimeManagerTest, NeverStoredKeyReportsNothingAndStoresNothing) {
     EXPECT_TRUE(engine.Prefs().Keys().empty());
     EXPECT_EQ(TimeManager::TimePassed(CustomTime()), seconds(0));
     EXPECT_EQ(TimeManager::TimeRemaining(CustomTime(), 300), seconds(0));
+}
+
+// After the clock came back from running ahead, the cooldown runs out one period later, once.
+TEST_F(TimeManagerTest, ClockThatRanAheadLocksForOnePeriodOnly) {
+    StoreStartAgo("SpinTime", -5LL * 365 * 24 * 3600);
+    EXPECT_EQ(RunCheck("SpinTime", 5).text, "00:05:00");
+    clock.Advance(299);
+    EXPECT_EQ(RunCheck("SpinTime", 5).text, "00:00:01");
+    clock.Advance(1);
+    const Check paid = RunCheck("SpinTime", 5);
+    EXPECT_TRUE(paid.canGiveReward);
+    EXPECT_EQ(paid.totalReward, 1);
 }
 
 // The check adds to what the caller passes in and never clears the flag.
@@ -112,8 +127,8 @@ TEST_F(TimeManagerTest, PeriodRestartsAtTheCheckAndRunsOutWithTheClock) {
     clock.Advance(1);
     EXPECT_TRUE(RunCheck("SpinTime", 5).canGiveReward);
     EXPECT_EQ(RunCheck("SpinTime", 5).text, "00:05:00");  // again in the same second
-    clock.Advance(-120);
-    EXPECT_EQ(RunCheck("SpinTime", 5).text, "00:07:00");
+    clock.Advance(-120);  // the start now lies ahead: one period from now, not seven minutes
+    EXPECT_EQ(RunCheck("SpinTime", 5).text, "00:05:00");
 }
 
 // Spans the 32-bit seconds count cannot hold: the count sticks at its limit, whichever the sign.
@@ -126,8 +141,7 @@ TEST_F(TimeManagerTest, SpansBeyondThirtyTwoBitsSaturateTheCount) {
     PlayerData::SetTime("SpinTime", CustomTime(2200, 1, 1, 0, 0, 0));
     got = RunCheck("SpinTime", 1);
     EXPECT_FALSE(got.canGiveReward);
-    EXPECT_EQ(got.text,
-              "64213.12:01:00");  // a whole period beyond 2200-01-01, from 2024-03-10 noon
+    EXPECT_EQ(got.text, "00:01:00");  // a start ahead of the clock: one period from now
 
     bool can = false;
     std::int32_t total = 2147483600;
