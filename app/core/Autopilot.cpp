@@ -1,5 +1,7 @@
 #include "app/core/Autopilot.h"
 
+#include "app/core/AverageHand.h"
+
 #include <array>
 #include <cmath>
 #include <vector>
@@ -33,10 +35,11 @@ struct ModeName {
     AutopilotMode mode;
     const char* name;
 };
-constexpr std::array<ModeName, 4> kModeNames = {{{AutopilotMode::Off, "off"},
+constexpr std::array<ModeName, 5> kModeNames = {{{AutopilotMode::Off, "off"},
                                                  {AutopilotMode::Rich, "rich"},
                                                  {AutopilotMode::Poor, "poor"},
-                                                 {AutopilotMode::Straight, "straight"}}};
+                                                 {AutopilotMode::Straight, "straight"},
+                                                 {AutopilotMode::Average, "average"}}};
 
 // How much a mode wants to touch a kind of thing (negative: to keep away), and the room it keeps.
 struct Wish {
@@ -157,6 +160,15 @@ float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
 
 // ---- the bot ----
 
+Autopilot::Autopilot(engine::Engine& engine)
+    : engine_(engine), average_(std::make_unique<AverageHand>()) {}
+
+Autopilot::~Autopilot() = default;
+
+void Autopilot::SetAverageSeed(std::uint64_t seed) {
+    average_ = std::make_unique<AverageHand>(seed);
+}
+
 void Autopilot::SetMode(AutopilotMode mode) {
     mode_ = mode;
     if (mode_ == AutopilotMode::Off) {
@@ -190,11 +202,23 @@ void Autopilot::Look() {
     if (mode_ == AutopilotMode::Off) return;
     PostNextLook();
     if (TapThroughStory()) return;
-    if (const std::optional<float> aim = AimOf(engine_, Runner(), mode_, seen_)) {
+    const PlayerController* runner = Runner();
+    const std::optional<float> aim = runner && mode_ == AutopilotMode::Average
+                                         ? AverageAim(*runner)
+                                         : AimOf(engine_, runner, mode_, seen_);
+    if (aim) {
         HoldAt(*aim);
     } else {
         LetGo();
     }
+}
+
+// The distracted player's aim: it sees what the careful one sees, through its own hand.
+float Autopilot::AverageAim(const PlayerController& runner) {
+    const engine::Vec3 at = runner.GetTransform().Position();
+    const float halfWidth = HalfWidthOf(runner);
+    LookAhead(engine_, at, halfWidth, seen_);
+    return 0.5f + average_->Steer(at, halfWidth, seen_, engine_.GetTime().Now()) / kSteerScale;
 }
 
 // A story chapter before the run: the bot taps on, one slide a frame, then Play.

@@ -6,10 +6,13 @@
 //
 //   rich      goes for rich items (conditioner first), keeps clear of poor ones and of what kills
 //   poor      goes for poor items and minds nothing else: the careless player
+//   average   wants what `rich` wants, but reacts late, overlooks things, now and then takes a
+//             poor item for a good one and aims a little off (AverageHand.h): a distracted player
 //   straight  holds the finger at the centre of the screen
 //   off       lets go
 //
 // A story chapter shown before a run is tapped through first, one slide a frame.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,7 +29,7 @@ class PlayerController;
 
 namespace app {
 
-enum class AutopilotMode { Off, Rich, Poor, Straight };
+enum class AutopilotMode { Off, Rich, Poor, Straight, Average };
 
 [[nodiscard]] std::optional<AutopilotMode> AutopilotModeNamed(std::string_view name);
 [[nodiscard]] const char* AutopilotModeName(AutopilotMode mode);
@@ -49,11 +52,18 @@ struct SeenThing {
 [[nodiscard]] std::optional<float> AimOf(engine::Engine& engine, const PlayerController* runner,
                                          AutopilotMode mode, std::vector<SeenThing>& seen);
 
+class AverageHand;
+
 class Autopilot : public std::enable_shared_from_this<Autopilot> {
   public:
-    explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
+    explicit Autopilot(engine::Engine& engine);
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
 
     void SetMode(AutopilotMode mode);
+    // A new average hand whose own draws start from `seed` (the level's draws do not change).
+    void SetAverageSeed(std::uint64_t seed);
     [[nodiscard]] AutopilotMode Mode() const { return mode_; }
 
   private:
@@ -63,6 +73,7 @@ class Autopilot : public std::enable_shared_from_this<Autopilot> {
     void LetGo();
     [[nodiscard]] PlayerController* Runner();
     bool TapThroughStory();
+    [[nodiscard]] float AverageAim(const PlayerController& runner);
 
     engine::Engine& engine_;
     AutopilotMode mode_ = AutopilotMode::Off;
@@ -70,6 +81,7 @@ class Autopilot : public std::enable_shared_from_this<Autopilot> {
     bool pressing_ = false;  // the bot holds the pointer
     engine::Ref<PlayerController> runner_;
     std::vector<SeenThing> seen_;  // kept for its capacity: a look allocates nothing
+    std::unique_ptr<AverageHand> average_;
 };
 
 }  // namespace app

@@ -22,6 +22,9 @@ std::int32_t LevelManager::Level() const {
 void LevelManager::OnCreated() {
     GameManager::isControllerOn = true;
     GameManager::isGameOver = false;
+    // A finale that ended at the gate never clears its flag; left set, it would freeze the wealth
+    // tier and the walk animation of every later level of the launch.
+    GameManager::finalPatchRuning = false;
     const LevelTuning tuning = TuningFor(Level());
     GameManager::WinningThreshHold = tuning.WinningThreshHold;
     GameManager::probablity = tuning.probablity;

@@ -15,5 +15,5 @@ std::int32_t LevelNumber::FromStored(std::int32_t stored) {
                              " is below 0; the first level is played.");
         return 0;
     }
-    return stored > kLastTunedLevel ? kLastTunedLevel : stored;
+    return stored;
 }

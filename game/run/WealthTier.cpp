@@ -1,6 +1,7 @@
 #include "game/run/WealthTier.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/SaturatingMath.h"
 #include "game/run/GameManager.h"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr float kStartingShare = 0.26f;
+constexpr float kSmallestStep = 0.1f;
 
 }  // namespace
 
@@ -15,18 +17,17 @@ std::int32_t WealthTier::StartingMoney(std::int32_t threshold) {
     return TruncateToInt32(static_cast<float>(threshold) * kStartingShare);
 }
 
-welthStatus WealthTier::For(std::int32_t money, std::int32_t threshold) {
-    if (threshold <= 0) return welthStatus::Poor;
-    const std::int64_t gained = static_cast<std::int64_t>(money) - StartingMoney(threshold);
+welthStatus WealthTier::For(std::int32_t money, std::int32_t threshold, float step) {
+    const std::int64_t gained =
+        static_cast<std::int64_t>(money) - StartingMoney(std::max(threshold, 0));
     if (gained <= 0) return welthStatus::Poor;
-    // Whole twentieths of the threshold, counted exactly: on a level of threshold 12 three money
-    // are five steps.
-    const std::int64_t steps = gained * kStepsPerThreshold / threshold;
-    return static_cast<welthStatus>(
-        std::min<std::int64_t>(steps, static_cast<std::int64_t>(welthStatus::Bling)));
+    const double size = step >= kSmallestStep ? step : 1.0;  // also when step is no number
+    const double steps = std::floor(static_cast<double>(gained) / size + 1e-6);
+    const double top = static_cast<double>(welthStatus::Bling);
+    return static_cast<welthStatus>(static_cast<int>(std::min(steps, top)));
 }
 
 void WealthTier::Follow(std::int32_t money, std::int32_t threshold) {
     if (GameManager::finalPatchRuning) return;
-    GameManager::welthStatus = For(money, threshold);
+    GameManager::welthStatus = For(money, threshold, moneyPerStep);
 }

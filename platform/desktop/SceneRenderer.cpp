@@ -251,19 +251,33 @@ void SceneRenderer::DrawTrails(const View& view) {
         const auto along = [&](const TrailPoint& p) {
             return std::clamp(static_cast<float>((newest - p.time) / trail->lifetime), 0.0f, 1.0f);
         };
-        for (std::size_t i = recorded.points.size() - 1; i > 0; --i) {
-            const TrailPoint& a = recorded.points[i];
-            const TrailPoint& b = recorded.points[i - 1];
-            const Vec3 dir = b.position - a.position;
-            const Vec3 side = Normalized(Cross(dir, view.eye - a.position));
+        // One side vector per point, from its neighbours, so that neighbouring quads share their
+        // edges: a ribbon that bends stays one ribbon instead of a zig-zag of loose pieces.
+        const auto& points = recorded.points;
+        const std::size_t n = points.size();
+        Vec3 lastSide{1, 0, 0};
+        const auto sideAt = [&](std::size_t i) {
+            const Vec3 ahead = points[std::min(i + 1, n - 1)].position;
+            const Vec3 behind = points[i == 0 ? 0 : i - 1].position;
+            const Vec3 dir = ahead - behind;
+            const Vec3 side = Cross(dir, view.eye - points[i].position);
+            if (side.Magnitude() > 1e-5f) lastSide = Normalized(side);
+            return lastSide;
+        };
+        Vec3 sideA = sideAt(n - 1);
+        for (std::size_t i = n - 1; i > 0; --i) {
+            const TrailPoint& a = points[i];
+            const TrailPoint& b = points[i - 1];
+            const Vec3 sideB = sideAt(i - 1);
             const float ta = along(a);
             const float tb = along(b);
             const float wa = engine::Lerp(trail->width, trail->endWidth, ta) / 2;
             const float wb = engine::Lerp(trail->width, trail->endWidth, tb) / 2;
-            const Vec3 corners[4] = {a.position - side * wa, a.position + side * wa,
-                                     b.position + side * wb, b.position - side * wb};
+            const Vec3 corners[4] = {a.position - sideA * wa, a.position + sideA * wa,
+                                     b.position + sideB * wb, b.position - sideB * wb};
             Quad(corners, Times(Lerp(trail->startColor, trail->endColor, ta), tint),
                  Times(Lerp(trail->startColor, trail->endColor, tb), tint));
+            sideA = sideB;
         }
     }
 }

@@ -120,8 +120,9 @@ GameObject& Carrier(engine::Engine& e, GameObject& root, float startZ) {
     box.isTrigger = true;
     box.size = {kRoadWidth + 0.4f, 2, 0.6f};
     box.center = {0, 1, 0};
-    GameObject& eye = Part(e, &carrier, "FinaleCamera", {0, 3.4f, -6});
-    eye.GetTransform().SetLocalEulerAngles({16, 0, 0});
+    // Far enough behind and above that the figures beside the runner stay inside a portrait view.
+    GameObject& eye = Part(e, &carrier, "FinaleCamera", {0, 4.6f, -8.5f});
+    eye.GetTransform().SetLocalEulerAngles({19, 0, 0});
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.backgroundColor = palette::kSky;
     camera.fieldOfView = 55;

@@ -7,12 +7,14 @@
 #include "game/run/LevelNumber.h"
 #include "scenes/game/EndPatch.h"
 #include "scenes/game/LevelTable.h"
+#include "scenes/game/RunOutcome.h"
 #include "scenes/game/Runner.h"
 #include "scenes/game/SceneParts.h"
 #include "scenes/game/StoryChapter.h"
 #include "scenes/game/TrackPatches.h"
 #include "scenes/game/WealthTierReset.h"
 #include "scenes/game/hud/GameHud.h"
+#include "scenes/game/hud/RunMeter.h"
 
 namespace scenes::game {
 namespace {
@@ -21,7 +23,9 @@ LevelManager& Tuning(engine::Engine& e, const LevelValues& values) {
     engine::GameObject& level = Part(e, nullptr, "LevelManager");
     auto& tuning = level.AddComponent<LevelManager>();
     tuning.threshHoldPerLevel = values.threshHoldPerLevel;
-    level.AddComponent<WealthTierReset>();
+    tuning.maxRichProbablity = values.maxRichProbablity;
+    tuning.minRichProbablity = values.minRichProbablity;
+    level.AddComponent<WealthTierReset>().moneyPerTierStep = values.moneyPerTierStep;
     return tuning;
 }
 
@@ -33,6 +37,7 @@ void Track(engine::Engine& e, const LevelValues& values, LevelManager& tuning) {
     builder.endPatch = EndPatchTemplate(values.finale, tuning);
     builder.patchLength = kPatchLength;
     builder.maxNumberOfPatches = kLongestTrack;
+    BuildStartApron(e);
 }
 
 }  // namespace
@@ -43,7 +48,10 @@ void BuildGameScene(engine::Engine& e) {
     engine::Camera& camera = BuildRunCamera(e);
     engine::GameObject& runner = BuildRunner(e, camera);
     Track(e, values, tuning);
-    hud::BuildGameHud(e);
+    const hud::GameHud hud = hud::BuildGameHud(e);
+    hud.meter->camera = camera;
+    hud.meter->target = runner;
+    runner.GetComponent<RunOutcome>()->flash = *hud.hitFlash;
     AddStoryChapterIfDue(e, runner);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The scene's values per level number, tuned so that a careful run wins every level and a careless
-// one loses it: the threshold (the runner starts with 26 % of it), the stripes of the final way
-// (which take 2 + n × (n − 1) money, room for what a strong run brings) and the figures waiting
-// along it. The level number stops rising at the last tuned level.
+// The scene's values per level number (the design of the level economy, docs/level-table.md):
+// the threshold (the runner starts with 26 % of it), the bounds of the rich-item chance, the money
+// that lifts the wealth tier one step, and the stripes of the final way (which take
+// 2 + n × (n − 1) money) with the figures waiting along it. Past the last row the row stays and
+// the tuning formulas go on with the level number.
 #include <cstdint>
 
 #include "scenes/game/EndPatch.h"
@@ -11,12 +12,16 @@ namespace scenes::game {
 
 struct LevelValues {
     std::int32_t threshHoldPerLevel = 500;  // times the level number (at least 1)
+    std::int32_t maxRichProbablity = 8;
+    std::int32_t minRichProbablity = 2;
+    float moneyPerTierStep = 2;
     FinaleValues finale;
 };
 
-inline constexpr std::int32_t kLongestTrack = 20;  // patches, reached by the last tuned level
+inline constexpr std::int32_t kTunedLevels = 30;   // level numbers 0 to 29: levels 1 to 30
+inline constexpr std::int32_t kLongestTrack = 40;  // patches, reached by level number 33
 
-// The values of a level number; one outside the table reads as its nearest end.
+// The values of a level number; a negative one reads as the first.
 [[nodiscard]] LevelValues ValuesForLevel(std::int32_t level);
 
 }  // namespace scenes::game

@@ -6,11 +6,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/run/PlayerBehaviorController.h"
 #include "game/run/PlayerController.h"
 #include "game/run/TriggerCaller.h"
 #include "scenes/game/Palette.h"
+#include "scenes/game/RunOutcome.h"
 #include "scenes/game/SceneParts.h"
 #include "scenes/game/SkinLooks.h"
 
@@ -106,6 +108,16 @@ GameObject& BuildRunner(engine::Engine& e, engine::Camera& runCamera) {
     // What the thief by the finish reacts to.
     TriggerBox(Part(e, &root, "CutSceneSensor"), "PlayCutScene", {0.3f, 0.5f, 0.3f}, {0, 1, 0});
     root.AddComponent<TriggerCaller>();
+    auto& outcome = root.AddComponent<RunOutcome>();
+    outcome.model = root.Child(0);
+    outcome.camera = runCamera;
+    auto& sparks = Part(e, &root, "HitSparks").AddComponent<engine::ParticleSystem>();
+    sparks.startColor = palette::kDeadly;
+    sparks.startSpeed = 5;
+    sparks.startLifetime = 0.6f;
+    sparks.gravityModifier = 0.8f;
+    sparks.bursts = {{0, 40}};
+    outcome.sparks = sparks;
     return root;
 }
 

@@ -1,12 +1,15 @@
 #include "scenes/game/TrackPatches.h"
 
 #include "engine/Engine.h"
+#include "game/run/CollectableItem.h"
 #include "game/run/Ground.h"
 #include "game/run/GroundPatch.h"
 #include "game/run/Item.h"
+#include "scenes/game/FairStart.h"
 #include "scenes/game/ItemSlot.h"
 #include "scenes/game/Palette.h"
 #include "scenes/game/SceneParts.h"
+#include "scenes/game/SideGap.h"
 
 namespace scenes::game {
 namespace {
@@ -51,6 +54,31 @@ GameObject& SideOf(engine::Engine& e, GameObject& root, const char* name, float 
     return side;
 }
 
+// The gap a hidden side leaves: from the road's edge to a little short of the middle, so that a
+// runner in the middle passes it untouched. Each stretch of it costs once.
+constexpr float kGapInner = 0.6f;
+constexpr float kGapStretch = 3.4f;
+
+GameObject& Gap(engine::Engine& e, GameObject& root, Side side) {
+    const float sign = side == Side::Left ? -1.0f : 1.0f;
+    const float width = kRoadWidth / 2 - kGapInner;
+    const float x = sign * (kGapInner + width / 2);
+    const float length = kPatchLength - 0.6f;
+    GameObject& gap = Part(e, &root, side == Side::Left ? "LeftGap" : "RightGap");
+    Shape(e, gap, "Pit", {"box", {width, 0.02f, length}, palette::kGap},
+          {x, 0.012f, kPatchLength / 2});
+    Shape(e, gap, "Stripes", {"box", {0.12f, 0.03f, length}, palette::kHazard},
+          {sign * (kGapInner + 0.06f), 0.014f, kPatchLength / 2});
+    const int stretches = static_cast<int>(length / kGapStretch);
+    for (int i = 0; i < stretches; ++i) {
+        GameObject& stretch =
+            Part(e, &gap, "Stumble", {x, 0, 0.3f + kGapStretch * (static_cast<float>(i) + 0.5f)});
+        TriggerBox(stretch, "MakePoor", {width, 1, kGapStretch * 0.9f}, {0, 0.5f, 0});
+        stretch.AddComponent<CollectableItem>().parent = stretch;
+    }
+    return Hidden(gap);
+}
+
 PatchParts Begin(engine::Engine& e, GameObject* parent, const char* name, engine::Color seam) {
     GameObject& root = Part(e, parent, name);
     Road(e, root, seam);
@@ -59,6 +87,11 @@ PatchParts Begin(engine::Engine& e, GameObject* parent, const char* name, engine
     GameObject& right = SideOf(e, root, "RightPatch", kSideOffset, palette::kSideRight);
     ground.LeftPath = left;
     ground.RightPatch = right;
+    auto& gaps = root.AddComponent<SideGap>();
+    gaps.leftSide = left;
+    gaps.rightSide = right;
+    gaps.leftGap = Gap(e, root, Side::Left);
+    gaps.rightGap = Gap(e, root, Side::Right);
     auto& patch = root.AddComponent<GroundPatch>();
     return {root, patch, left, right};
 }
@@ -86,6 +119,7 @@ void Barrier(engine::Engine& e, const PatchParts& p, Side side, float z) {
     GameObject& wall = Part(e, &p.SideOf(side), "Barrier", {x, 0, z});
     Shape(e, wall, "Wall", {"box", kBarrier, palette::kDeadly}, {0, kBarrier.y / 2, 0});
     TriggerBox(wall, "Death", kBarrier, {0, kBarrier.y / 2, 0});
+    wall.AddComponent<FairStart>();
 }
 
 GameObject& PlainPatch(engine::Engine& e, GameObject* parent) {
@@ -118,6 +152,16 @@ GameObject& SwingPatch(engine::Engine& e, GameObject* parent) {
 }
 
 }  // namespace
+
+void BuildStartApron(engine::Engine& e) {
+    constexpr float kLength = 16;  // what the run camera sees behind the start line
+    GameObject& apron = Part(e, nullptr, "StartApron", {0, 0, -kLength});
+    Shape(e, apron, "Road", {"box", {kRoadWidth, 0.1f, kLength}, palette::kRoad},
+          {0, -0.05f, kLength / 2});
+    for (float x : {-kRoadWidth / 2, kRoadWidth / 2})
+        Shape(e, apron, "Edge", {"box", {0.08f, 0.03f, kLength}, palette::kRoadEdge},
+              {x, 0.01f, kLength / 2});
+}
 
 std::vector<engine::Template> TrackPatchTemplates() {
     return {{PlainPatch}, {LeftBarrierPatch}, {SwingPatch}};

@@ -6,11 +6,19 @@
 
 #include "engine/Scene.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace scenes::game {
 
 inline constexpr float kPatchLength = 11;
 inline constexpr float kSideOffset = 0.9f;  // x of the item lane of each side
 
 [[nodiscard]] std::vector<engine::Template> TrackPatchTemplates();
+
+// The road behind the start line, so that the run camera's view is road down to the screen's
+// bottom edge before the first step.
+void BuildStartApron(engine::Engine& e);
 
 }  // namespace scenes::game

@@ -1,5 +1,7 @@
 #include "scenes/widgets/Widgets.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
@@ -14,6 +16,14 @@
 namespace scenes::widgets {
 
 using engine::GameObject;
+
+float ButtonLabelSize(engine::Vec2 button, const std::string& label) {
+    constexpr float kLabelShare = 0.42f;  // of the button's height, reads at arm's length
+    constexpr float kTextWidth = 0.8f;    // of the button's width: room at both ends
+    constexpr float kCapWidth = 0.72f;    // a bold capital's width, in font sizes
+    const float letters = static_cast<float>(std::max<std::size_t>(label.size(), 1));
+    return std::min(button.y * kLabelShare, button.x * kTextWidth / (kCapWidth * letters));
+}
 
 GameObject& MakeRect(engine::Engine& e, GameObject& parent, const std::string& name,
                      const Place& place) {
@@ -62,9 +72,9 @@ engine::ui::Button& MakeButton(engine::Engine& e, GameObject& parent, const std:
     auto& button = o.AddComponent<engine::ui::Button>();
     button.BindInScene(std::move(onClick));
     AddPressFeedback(o);
-    constexpr float kLabelShare = 0.42f;  // of the button's height, reads at arm's length
+    const float fits = ButtonLabelSize(place.size, label);
     MakeLabel(e, o, "Label", {{0.5f, 0.5f}, {}, place.size}, label,
-              fontSize > 0 ? fontSize : place.size.y * kLabelShare);
+              fontSize > 0 ? std::min(fontSize, fits) : fits);
     return button;
 }
 

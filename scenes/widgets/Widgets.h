@@ -45,8 +45,11 @@ engine::GameObject& MakePanel(engine::Engine& e, engine::GameObject& parent,
 engine::ui::Text& MakeLabel(engine::Engine& e, engine::GameObject& parent, const std::string& name,
                             const Place& place, const std::string& text, float fontSize,
                             engine::Color color = engine::Color::White());
-// A coloured button with a centred label, its click bound to `onClick` as the scene binds it.
-// The label's size follows the button's height unless `fontSize` is given.
+// The font size of a button's label: large for the thumb's eye, but small enough that the label
+// keeps clear of the button's ends.
+[[nodiscard]] float ButtonLabelSize(engine::Vec2 button, const std::string& label);
+// A coloured button with a centred label (at most `fontSize`, when given), its click bound to
+// `onClick` as the scene binds it.
 engine::ui::Button& MakeButton(engine::Engine& e, engine::GameObject& parent,
                                const std::string& name, const Place& place,
                                const std::string& label, engine::Color color,

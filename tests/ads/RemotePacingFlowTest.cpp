@@ -34,7 +34,7 @@ TEST(RemotePacingFlow, TheSecondNavigationShowsAnInterstitialWithFrequencyTwo) {
     driver_test::WriteAll(config, ConfigWith(server.Url("/good")));
     driver_test::WriteAll(script, R"(ads secondary interstitial ready
 http-wait
-pref set SelectedLevel int 0
+pref set SelectedLevel int 1
 scene Game
 autopilot straight
 seconds 10

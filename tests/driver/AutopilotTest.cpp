@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
+
+#include "app/core/AverageHand.h"
 
 namespace {
 
@@ -68,3 +71,72 @@ TEST(Autopilot, StraightHoldsTheCentreAndModesHaveNames) {
 }
 
 }  // namespace
+
+// ---- the average hand ----
+
+using app::AverageHabits;
+using app::AverageHand;
+
+// Habits with every flaw switched off but the ones a case turns on.
+AverageHabits Flawless() {
+    AverageHabits h;
+    h.reactionSeconds = 0.25;
+    h.reactionSpread = 0;
+    h.missItem = h.missWall = h.wrongChoice = h.aimSpread = 0;
+    return h;
+}
+
+TEST(AverageHand, ReactsOnlyAfterItsReactionTime) {
+    AverageHand hand(1, Flawless());
+    const std::vector<SeenThing> right = {ItemAt(Kind::Conditioner, false, 3)};
+    const std::vector<SeenThing> left = {ItemAt(Kind::Conditioner, true, 3)};
+    EXPECT_GT(hand.Steer(kCentre, kHalf, right, 0.0), 0.5f);
+    EXPECT_GT(hand.Steer(kCentre, kHalf, left, 0.2), 0.5f) << "still on its first decision";
+    EXPECT_LT(hand.Steer(kCentre, kHalf, left, 0.25), -0.5f) << "decided again";
+}
+
+TEST(AverageHand, OverlooksItemsTakesPoorOnesForGoodButNeverMissesAGap) {
+    const SeenThing gap{Kind::Poor, -1.85f, -0.6f, 0.5f, 10};  // a hidden side's gap
+    struct Case {
+        const char* what;
+        void (*flaw)(AverageHabits&);
+        std::vector<SeenThing> seen;
+        bool goesLeft;
+    };
+    const Case cases[] = {
+        {"flawless: the careful choice",
+         [](AverageHabits&) {},
+         {ItemAt(Kind::Conditioner, true, 3), ItemAt(Kind::Poor, false, 3)},
+         true},
+        {"every item overlooked: nothing draws it",
+         [](AverageHabits& h) { h.missItem = 1; },
+         {ItemAt(Kind::Conditioner, true, 3)},
+         false},
+        {"a poor item taken for a good one",
+         [](AverageHabits& h) { h.wrongChoice = 1; },
+         {ItemAt(Kind::Poor, true, 3), ItemAt(Kind::Shampoo, false, 4)},
+         true},
+        {"a gap is neither overlooked nor mistaken",
+         [](AverageHabits& h) { h.missItem = h.wrongChoice = 1; },
+         {gap, ItemAt(Kind::Shampoo, true, 3)},
+         false},
+    };
+    for (const Case& c : cases) {
+        AverageHabits habits = Flawless();
+        c.flaw(habits);
+        AverageHand hand(3, habits);
+        const float lane = hand.Steer(kCentre, kHalf, c.seen, 0);
+        EXPECT_EQ(lane < -0.5f, c.goesLeft) << c.what << ": " << lane;
+    }
+}
+
+TEST(AverageHand, ItsAimStaysOnTheTrackAndTheModeHasAName) {
+    AverageHabits habits = Flawless();
+    habits.aimSpread = 5;  // wildly off
+    AverageHand hand(9, habits);
+    for (int i = 0; i < 20; ++i) {
+        const float lane = hand.Steer(kCentre, kHalf, {}, 0.25 * i);
+        EXPECT_LE(std::abs(lane), 1.35f);
+    }
+    EXPECT_EQ(app::AutopilotModeNamed("average"), AutopilotMode::Average);
+}

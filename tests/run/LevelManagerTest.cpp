@@ -57,7 +57,7 @@ TEST(LevelTuning, ReversedBoundsAndHugeThresholdsGiveDefinedValues) {
 
 using LevelNumberTest = TrackTest;
 
-TEST_F(LevelNumberTest, FollowsTheLevelBeingPlayedUpToTheLastTunedOne) {
+TEST_F(LevelNumberTest, FollowsTheLevelBeingPlayedWithoutACeiling) {
     const GroundManager ground;
     const LevelManager tuning;
     EXPECT_EQ(tuning.Level(), 0);  // nothing stored yet: the first level
@@ -66,9 +66,9 @@ TEST_F(LevelNumberTest, FollowsTheLevelBeingPlayedUpToTheLastTunedOne) {
         int level;
     } cases[] = {{0, 0},
                  {5, 5},
-                 {LevelNumber::kLastTunedLevel, LevelNumber::kLastTunedLevel},
-                 {LevelNumber::kLastTunedLevel + 1, LevelNumber::kLastTunedLevel},
-                 {kInt32Max, LevelNumber::kLastTunedLevel},
+                 {16, 16},
+                 {45, 45},  // difficulty goes on rising past the tuned levels
+                 {kInt32Max, kInt32Max},
                  {-3, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -102,10 +102,12 @@ class LevelManagerSceneTest : public TrackTest {
 
 TEST_F(LevelManagerSceneTest, CreationStoresTheTuningReArmsTheFlagsAndStartsTheLevelMusic) {
     PlayerData::SetInt("SelectedLevel", 11);
-    GameManager::isGameOver = true;  // as a lost run leaves it
+    GameManager::isGameOver = true;        // as a lost run leaves it
+    GameManager::finalPatchRuning = true;  // as a loss at the finale's gate leaves it
     LoadGame(true);
     EXPECT_TRUE(GameManager::isControllerOn);
     EXPECT_FALSE(GameManager::isGameOver);
+    EXPECT_FALSE(GameManager::finalPatchRuning);
     EXPECT_EQ(GameManager::WinningThreshHold, 5500);
     EXPECT_EQ(GameManager::probablity, 2);
     EXPECT_EQ(GameManager::HideProbablity, 2);

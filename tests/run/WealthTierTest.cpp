@@ -11,39 +11,44 @@ namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-TEST(WealthTier, StepsAreTwentiethsOfTheThresholdAboveTheStartingMoney) {
+TEST(WealthTier, StepsAreTheLevelsMoneyPerStepAboveTheStartingMoney) {
     struct Case {
         std::int32_t money;
         std::int32_t threshold;
+        float step;
         welthStatus tier;
     };
     const Case cases[] = {
-        {10, 40, welthStatus::Poor},         // the start: 26 % of 40
-        {11, 40, welthStatus::Poor},         // half a step
-        {12, 40, welthStatus::BelowNormal},  // one step of 2
-        {14, 40, welthStatus::Normal},       // one star from here
-        {19, 40, welthStatus::Rich},
-        {20, 40, welthStatus::Business},  // two stars from here
-        {22, 40, welthStatus::Bling},
-        {90, 40, welthStatus::Bling},  // no tier above
-        {3, 40, welthStatus::Poor},    // below the start
-        {-1, 40, welthStatus::Poor},
-        {6, 12, welthStatus::Business},  // start 3: three money are five steps of 0.6
-        {5, 12, welthStatus::BelewRich},
-        {130, 500, welthStatus::Poor},  // start 130, steps of 25
-        {155, 500, welthStatus::BelowNormal},
-        {9, 0, welthStatus::Poor},  // a level without threshold has no scale
-        {9, -40, welthStatus::Poor},
-        {kMax, 1, welthStatus::Bling},
-        {kMin, kMax, welthStatus::Poor},
-        {kMax, kMax, welthStatus::Bling},
+        {10, 40, 2, welthStatus::Poor},         // the start: 26 % of 40
+        {11, 40, 2, welthStatus::Poor},         // half a step
+        {12, 40, 2, welthStatus::BelowNormal},  // one step
+        {14, 40, 2, welthStatus::Normal},       // one star from here
+        {19, 40, 2, welthStatus::Rich},
+        {20, 40, 2, welthStatus::Business},  // two stars from here
+        {22, 40, 2, welthStatus::Bling},
+        {90, 40, 2, welthStatus::Bling},  // no tier above
+        {3, 40, 2, welthStatus::Poor},    // below the start
+        {-1, 40, 2, welthStatus::Poor},
+        {130 + 14, 500, 3, welthStatus::Rich},  // start 130: the step does not scale with it
+        {130 + 15, 500, 3, welthStatus::Business},
+        {10 + 8, 40, 1.6f, welthStatus::Business},  // steps need not be whole money
+        {10 + 7, 40, 1.6f, welthStatus::Rich},
+        {13, 40, 0, welthStatus::BelewRich},  // a step of nothing counts as 1
+        {13, 40, -4, welthStatus::BelewRich},
+        {13, 40, std::numeric_limits<float>::quiet_NaN(), welthStatus::BelewRich},
+        {9, 0, 2, welthStatus::Rich},  // no threshold: nothing to start from
+        {9, -40, 2, welthStatus::Rich},
+        {kMax, 1, 1, welthStatus::Bling},
+        {kMin, kMax, 1, welthStatus::Poor},
+        {kMax, kMax, 1e30f, welthStatus::Poor},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WealthTier::For(c.money, c.threshold), c.tier)
-            << c.money << " of " << c.threshold;
+        EXPECT_EQ(WealthTier::For(c.money, c.threshold, c.step), c.tier)
+            << c.money << " of " << c.threshold << " in steps of " << c.step;
 }
 
 TEST(WealthTier, FollowsTheMoneyExceptWhileTheFinaleSpendsIt) {
+    WealthTier::moneyPerStep = 2;
     GameManager::finalPatchRuning = false;
     WealthTier::Follow(20, 40);
     EXPECT_EQ(GameManager::welthStatus, welthStatus::Business);
@@ -55,6 +60,11 @@ TEST(WealthTier, FollowsTheMoneyExceptWhileTheFinaleSpendsIt) {
     GameManager::finalPatchRuning = false;
     WealthTier::Follow(10, 40);
     EXPECT_EQ(GameManager::welthStatus, welthStatus::Poor);
+
+    WealthTier::moneyPerStep = 5;  // a level of larger steps
+    WealthTier::Follow(20, 40);
+    EXPECT_EQ(GameManager::welthStatus, welthStatus::Normal);
+    WealthTier::moneyPerStep = 2;
 }
 
 }  // namespace

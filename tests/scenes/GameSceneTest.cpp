@@ -16,6 +16,7 @@
 #include "game/run/PlayerBehaviorController.h"
 #include "game/run/PlayerController.h"
 #include "game/run/TriggerCaller.h"
+#include "game/run/WealthTier.h"
 #include "game/run/finalBody.h"
 #include "scenes/game/EndPatch.h"
 #include "scenes/game/LevelTable.h"
@@ -56,7 +57,7 @@ TEST_F(GameSceneTest, TheRunnerIsWiredAsTheRunAndTheFinaleExpect) {
         EXPECT_FALSE(outfit->empty());
     EXPECT_FALSE(runner->mustOnObjects.empty());
     EXPECT_GE(runner->trails.size(), 1u);
-    EXPECT_EQ(runner->currentPoint, 10) << "26 % of the first level's threshold of 40";
+    EXPECT_EQ(runner->currentPoint, 3) << "26 % of the first level's threshold of 15";
 }
 
 TEST_F(GameSceneTest, PatchesHoldEightToTenSlotsOnTwoSidesAndTheFinaleItsStripes) {
@@ -105,17 +106,64 @@ TEST_F(GameSceneTest, MoneyAboveTheWaysCapacityLosesAtTheGate) {
     EXPECT_TRUE(finale.cuple->GetComponent<engine::Animator>()->GetBool("AC_0"));
 }
 
-TEST(GameLevelTable, EveryTunedLevelLeavesRoomOnTheWayBeyondTheStartingMoney) {
-    for (std::int32_t level = 0; level <= 16; ++level) {
+// A run that loses its last money says so on the lose card, as a wall says it was a wall.
+TEST_F(GameSceneTest, TheLoseCardTellsWhatEndedTheRun) {
+    auto& runner = Find<PlayerBehaviorController>();
+    runner.currentPoint = 0;
+    runner.moneyLose();
+    EXPECT_EQ(session.Run("seconds 5.5\n"
+                          "expect shown \"TryAgian\"\n"
+                          "expect shown \"YOUR MONEY RAN OUT\"\n"
+                          "expect not-shown \"YOU RAN INTO A WALL\"\n"),
+              0)
+        << session.Output();
+}
+
+TEST(GameLevelTable, EveryLevelsWayHoldsTheStartAndTwiceATwoStarGain) {
+    float lastStep = 0;
+    for (std::int32_t level = 0; level < scenes::game::kTunedLevels; ++level) {
+        SCOPED_TRACE(level);
         const scenes::game::LevelValues values = scenes::game::ValuesForLevel(level);
         const std::int32_t threshold = values.threshHoldPerLevel * std::max(level, 1);
         const int stripes = values.finale.stripes;
-        // A strong run gains up to about twenty; the way takes more than that on top of the start.
-        EXPECT_GE(2 + stripes * (stripes - 1), threshold * 26 / 100 + 20) << "level " << level;
+        const float twoStars = 5 * values.moneyPerTierStep;
+        // A run that gained twice what two stars take still walks the way instead of losing at
+        // the gate.
+        EXPECT_GE(static_cast<float>(2 + stripes * (stripes - 1)),
+                  static_cast<float>(WealthTier::StartingMoney(threshold)) + 2 * twoStars);
+        EXPECT_GE(values.moneyPerTierStep, 1.0f);
         EXPECT_GT(values.finale.figures, 0);
+        lastStep = values.moneyPerTierStep;
     }
-    EXPECT_EQ(scenes::game::ValuesForLevel(40).threshHoldPerLevel,
-              scenes::game::ValuesForLevel(16).threshHoldPerLevel);
+    // Past the table the last row stays; the level number goes on raising the threshold.
+    const scenes::game::LevelValues past = scenes::game::ValuesForLevel(45);
+    EXPECT_EQ(past.threshHoldPerLevel,
+              scenes::game::ValuesForLevel(scenes::game::kTunedLevels - 1).threshHoldPerLevel);
+    EXPECT_EQ(past.moneyPerTierStep, lastStep);
+}
+
+}  // namespace
+
+namespace {
+
+// From level 12 a patch may hide a side: the gap it leaves shows, with the stumbles in it.
+TEST(GameSceneGaps, AHiddenSideLeavesAVisibleGapInItsPlace) {
+    driver_test::Session session;
+    ASSERT_EQ(session.Run("pref set SelectedLevel int 14\nscene Game\nframes 60\n"), 0);
+    int hidden = 0;
+    for (const Ground* ground : session.Engine().FindObjectsOfType<Ground>(true)) {
+        engine::GameObject& patch = ground->Object();
+        for (const auto& [side, gapName] :
+             {std::pair{ground->LeftPath, "LeftGap"}, std::pair{ground->RightPatch, "RightGap"}}) {
+            engine::GameObject* gap = nullptr;
+            for (std::size_t i = 0; i < patch.ChildCount(); ++i)
+                if (patch.Child(i).name == gapName) gap = &patch.Child(i);
+            ASSERT_NE(gap, nullptr);
+            EXPECT_EQ(gap->ActiveSelf(), !side->ActiveSelf()) << patch.name << " " << gapName;
+            hidden += side->ActiveSelf() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(hidden, 0) << "half the patches of such a level hide a side";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Verbs of the run: `autopilot rich|poor|straight|off`, `expect game FIELD VALUE` on the run
-// state, and the dump's "game" and "autopilot" sections.
+// Verbs of the run: `autopilot rich|average|poor|straight|off`, `expect game FIELD VALUE` on the
+// run state, and the dump's "game" and "autopilot" sections.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 namespace app {
 namespace {
 
-constexpr const char* kModes = "rich|poor|straight|off";
+constexpr const char* kModes = "rich|average|poor|straight|off";
 
 // The session's bot, made on first use.
 struct AutopilotSlot {
@@ -29,8 +29,9 @@ Autopilot& PilotOf(ScenarioContext& c) {
 
 Action AutopilotVerb(const ScriptArgs& args) {
     args.Count(1, 1, kModes);
-    static constexpr AutopilotMode kInOrder[] = {AutopilotMode::Rich, AutopilotMode::Poor,
-                                                 AutopilotMode::Straight, AutopilotMode::Off};
+    static constexpr AutopilotMode kInOrder[] = {AutopilotMode::Rich, AutopilotMode::Average,
+                                                 AutopilotMode::Poor, AutopilotMode::Straight,
+                                                 AutopilotMode::Off};
     const AutopilotMode mode = kInOrder[args.Choice(0, kModes)];
     return [mode](ScenarioContext& c) { PilotOf(c).SetMode(mode); };
 }

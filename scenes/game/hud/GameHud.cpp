@@ -4,13 +4,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/CanvasHelper.h"
 #include "game/run/CanvasController.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/ScoreUpdate.h"
+#include "scenes/game/hud/CoinFlight.h"
 #include "scenes/game/hud/HudWidgets.h"
+#include "scenes/game/hud/PauseOnEscape.h"
+#include "scenes/game/hud/PlayHint.h"
 #include "scenes/game/hud/ResultPanel.h"
+#include "scenes/game/hud/RunMeter.h"
 #include "scenes/game/hud/StartPanel.h"
 
 namespace scenes::game::hud {
@@ -32,11 +37,13 @@ void BuildLevelBadge(engine::Engine& e, GameObject& canvas, CanvasController& hu
     hud.LevelText = MakeLabel(e, badge, "LevelText", {{0.5f, 0}, {0, 50}, {kWidth, 90}}, "", 72);
 }
 
-void BuildCoinBadge(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
+GameObject& BuildCoinBadge(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
     // Wide enough for "2,147,483,647", the largest balance.
     constexpr float kWidth = 420;
-    hud.coinTxt =
+    engine::ui::Text& coins =
         MakeCoinBadge(e, canvas, {{1, 1}, {-kEdge - kWidth / 2, kRowY}, {kWidth, kBadgeHeight}});
+    hud.coinTxt = coins;
+    return *coins.Object().Parent()->FindChild("CoinIcon");  // where won coins fly to
 }
 
 GameObject& BuildPausePanel(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
@@ -56,13 +63,79 @@ GameObject& BuildPausePanel(engine::Engine& e, GameObject& canvas, CanvasControl
     return panel;
 }
 
-// Returns the pause button, which also opens the pause panel made after it (drawn above it).
-engine::ui::Button& BuildTopRow(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
+struct TopRow {
+    engine::ui::Button& pause;  // also opens the pause panel made after it (drawn above it)
+    GameObject& coinIcon;       // where collected coins fly to
+};
+
+TopRow BuildTopRow(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
     BuildLevelBadge(e, canvas, hud);
-    BuildCoinBadge(e, canvas, hud);
+    GameObject& coinIcon = BuildCoinBadge(e, canvas, hud);
     hud.scoreText = MakeLabel(e, canvas, "ScoreText", {{0.5f, 1}, {0, -410}, {500, 110}}, "", 84);
-    return MakeButton(e, canvas, "PauseButton", {{0.5f, 1}, {0, kRowY}, {150, 150}}, "II", kTeal,
-                      ENGINE_BIND(&hud, CanvasController::PauseButtonClick));
+    return {MakeButton(e, canvas, "PauseButton", {{0.5f, 1}, {0, kRowY}, {150, 150}}, "II", kTeal,
+                       ENGINE_BIND(&hud, CanvasController::PauseButtonClick)),
+            coinIcon};
+}
+
+// Coins that fly from the reward into the badge, drawn above everything.
+void BuildCoinFlight(engine::Engine& e, GameObject& canvas, GameCompleteUIPanel& panel,
+                     GameObject& coinIcon) {
+    auto& flight = canvas.AddComponent<CoinFlight>();
+    flight.from = panel.rewardTxt->Object();
+    flight.to = coinIcon;
+    flight.panel = panel.Object();
+    constexpr int kCoins = 8;
+    for (int i = 0; i < kCoins; ++i) {
+        GameObject& coin = MakePanel(e, canvas, "FlyingCoin", {{0, 0}, {}, {56, 56}}, kGold);
+        coin.SetActive(false);
+        flight.coins.emplace_back(*coin.GetComponent<engine::ui::RectTransform>());
+    }
+}
+
+// The money and tier badge that floats above the runner's head.
+RunMeter& BuildRunMeter(engine::Engine& e, GameObject& canvas) {
+    GameObject& root = MakeRect(e, canvas, "RunMeter", {{0, 0}, {}, {1, 1}});
+    auto& meter = root.AddComponent<RunMeter>();
+    constexpr engine::Vec2 kSize{300, 150};
+    GameObject& body = MakePanel(e, root, "MeterBody", {{0.5f, 0.5f}, {0, kSize.y / 2}, kSize},
+                                 {0.1f, 0.06f, 0.18f, 0.55f});
+    meter.body = body;
+    MakePanel(e, body, "MeterCoin", {{0, 1}, {48, -42}, {44, 44}}, kGold);
+    meter.moneyText = MakeLabel(e, body, "MeterMoney", {{0.5f, 1}, {25, -42}, {200, 60}}, "", 52);
+    meter.tierText =
+        MakeLabel(e, body, "MeterTier", {{0.5f, 0.5f}, {0, -8}, {280, 40}}, "", 30, kGold);
+    constexpr float kStep = 38, kGap = 6;
+    const float left = -(RunMeter::kSteps * (kStep + kGap) - kGap) / 2 + kStep / 2;
+    for (int i = 0; i < RunMeter::kSteps; ++i)
+        meter.steps[static_cast<std::size_t>(i)] =
+            MakePanel(e, body, "MeterStep",
+                      {{0.5f, 0}, {left + static_cast<float>(i) * (kStep + kGap), 28}, {kStep, 18}},
+                      {1, 1, 1, 0.25f})
+                .GetComponent<engine::ui::Image>();
+    return meter;
+}
+
+// A full-screen red veil the hit of a wall flashes.
+engine::ui::Image& BuildHitFlash(engine::Engine& e, GameObject& canvas) {
+    GameObject& veil = MakeFill(e, &canvas, "HitFlash");
+    auto& image = veil.AddComponent<engine::ui::Image>();
+    image.color = {0.95f, 0.1f, 0.12f, 0};
+    veil.SetActive(false);
+    return image;
+}
+
+// Above the thumb's resting place, below the runner: what to do, and a finger that shows it.
+void BuildPlayHint(engine::Engine& e, GameObject& canvas) {
+    constexpr engine::Vec2 kSize{760, 300};
+    GameObject& card =
+        MakePanel(e, canvas, "PlayHint", {{0.5f, 0}, {0, 520}, kSize}, {0.1f, 0.06f, 0.18f, 0.6f});
+    auto& hint = card.AddComponent<PlayHint>();
+    MakeLabel(e, card, "HintTitle", {{0.5f, 1}, {0, -60}, {700, 80}}, "HOLD AND DRAG", 64);
+    MakeLabel(e, card, "HintLine", {{0.5f, 1}, {0, -125}, {700, 50}}, "TO WALK AND STEER", 38,
+              kGold);
+    MakePanel(e, card, "HintTrack", {{0.5f, 0}, {0, 70}, {hint.swing + 90, 14}}, {1, 1, 1, 0.35f});
+    hint.finger = MakePanel(e, card, "HintFinger", {{0.5f, 0}, {0, 70}, {84, 84}}, kPink)
+                      .GetComponent<engine::ui::RectTransform>();
 }
 
 }  // namespace
@@ -78,11 +151,19 @@ GameHud BuildGameHud(engine::Engine& e) {
     made.canvas = &canvas;
     made.controller = &hud;
     made.scoreUpdate = &score;
-    engine::ui::Button& pause = BuildTopRow(e, canvas, hud);
+    made.meter = &BuildRunMeter(e, canvas);
+    made.hitFlash = &BuildHitFlash(e, canvas);
+    const TopRow top = BuildTopRow(e, canvas, hud);
+    engine::ui::Button& pause = top.pause;
+    BuildPlayHint(e, canvas);
     made.pausePanel = &BuildPausePanel(e, canvas, hud);
     pause.BindInScene(SetActiveBinding(*made.pausePanel, true));
+    auto& escape = canvas.AddComponent<PauseOnEscape>();
+    escape.pauseButton = pause;
+    escape.pausePanel = *made.pausePanel;
     made.resultPanel = &BuildResultPanel(e, canvas, hud);
     made.startPanel = &BuildStartPanel(e, canvas);
+    BuildCoinFlight(e, canvas, *made.resultPanel, top.coinIcon);
     return made;
 }
 

@@ -17,7 +17,13 @@ class ScoreUpdate;
 class GameCompleteUIPanel;
 class GameStartRVPanel;
 
+namespace engine::ui {
+class Image;
+}
+
 namespace scenes::game::hud {
+
+class RunMeter;
 
 // What the builder made, for the scene builder and tests to reach.
 struct GameHud {
@@ -27,6 +33,8 @@ struct GameHud {
     engine::GameObject* pausePanel = nullptr;
     GameCompleteUIPanel* resultPanel = nullptr;
     GameStartRVPanel* startPanel = nullptr;
+    RunMeter* meter = nullptr;              // its camera and runner are the scene's to set
+    engine::ui::Image* hitFlash = nullptr;  // the red veil of a hit, hidden
 };
 
 GameHud BuildGameHud(engine::Engine& e);

@@ -11,6 +11,7 @@ using widgets::kInk;
 using widgets::kPink;
 using widgets::kPlum;
 using widgets::kTeal;
+using widgets::ButtonLabelSize;
 using widgets::MakeButton;
 using widgets::MakeCoinBadge;
 using widgets::MakeFill;

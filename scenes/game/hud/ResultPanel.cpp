@@ -8,6 +8,7 @@
 #include "game/run/CanvasController.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "scenes/game/hud/HudWidgets.h"
+#include "scenes/game/hud/ResultCard.h"
 
 namespace scenes::game::hud {
 namespace {
@@ -31,7 +32,7 @@ engine::ParticleSystem& BuildExplosion(engine::Engine& e, GameObject& body) {
 
 // The amount and the two ways of taking it: plain, or doubled by a video.
 void BuildRewardPart(engine::Engine& e, GameObject& body, GameCompleteUIPanel& panel) {
-    GameObject& part = MakeRect(e, body, "X2Panel", {{0.5f, 0.5f}, {0, -40}, {860, 560}});
+    GameObject& part = MakeRect(e, body, "X2Panel", {{0.5f, 0.5f}, {0, -80}, {860, 560}});
     panel.X2Panel = part;
     panel.rewardTxt =
         MakeLabel(e, part, "RewardTxt", {{0.5f, 1}, {0, -60}, {800, 120}}, "", 84, kInk);
@@ -49,6 +50,27 @@ void BuildRewardPart(engine::Engine& e, GameObject& body, GameCompleteUIPanel& p
         MakeButton(e, offer, "NoThanksButton", {{0.5f, 0.5f}, {0, -110}, {480, 140}}, "NO THANKS",
                    kPlum, ENGINE_BIND(&panel, GameCompleteUIPanel::OnCollectButtonClick))
             .Object();
+}
+
+// Two stars under the title, lit for what the run earned.
+void BuildStars(engine::Engine& e, GameObject& body, ResultCard& card) {
+    GameObject& row = MakeRect(e, body, "StarsRow", {{0.5f, 1}, {0, -255}, {400, 130}});
+    card.starsRow = row;
+    for (int i = 0; i < 2; ++i)
+        card.stars[static_cast<std::size_t>(i)] =
+            MakeLabel(e, row, "Star", {{0.5f, 0.5f}, {i == 0 ? -80.0f : 80.0f, 0}, {140, 130}},
+                      "\u2605", 130, kGold);
+}
+
+// What ended a lost run, where a won one shows its reward.
+void BuildLossPart(engine::Engine& e, GameObject& body, ResultCard& card) {
+    GameObject& part = MakeRect(e, body, "LossPart", {{0.5f, 0.5f}, {0, 60}, {860, 300}});
+    card.lossPart = part;
+    card.lossText =
+        MakeLabel(e, part, "LossText", {{0.5f, 0.5f}, {0, 40}, {860, 90}}, "", 60, kInk);
+    card.adviceText =
+        MakeLabel(e, part, "LossAdvice", {{0.5f, 0.5f}, {0, -50}, {860, 60}}, "", 38, kPlum);
+    part.SetActive(false);
 }
 
 void BuildNavigation(engine::Engine& e, GameObject& body, CanvasController& hud) {
@@ -71,12 +93,15 @@ GameCompleteUIPanel& BuildResultPanel(engine::Engine& e, GameObject& canvas,
     hud.CompletePanel = root;
 
     // The body stays hidden until the panel's enable step shows it.
-    GameObject& body = MakePanel(e, root, "Body", {{0.5f, 0.5f}, {0, 60}, {960, 1100}}, kCard);
+    GameObject& body = MakePanel(e, root, "Body", {{0.5f, 0.5f}, {0, 60}, {960, 1240}}, kCard);
     panel.localPanel = body;
     panel.TitleTxt =
         MakeLabel(e, body, "TitleTxt", {{0.5f, 1}, {0, -120}, {860, 150}}, "", 110, kInk);
+    auto& card = root.AddComponent<ResultCard>();
+    BuildStars(e, body, card);
+    BuildLossPart(e, body, card);
     hud.LevelPanelscoreText =
-        MakeLabel(e, body, "LevelScoreText", {{0.5f, 1}, {0, -260}, {860, 90}}, "", 64, kInk);
+        MakeLabel(e, body, "LevelScoreText", {{0.5f, 1}, {0, -370}, {860, 90}}, "", 64, kInk);
     BuildRewardPart(e, body, panel);
     BuildNavigation(e, body, hud);
     panel.explosion = BuildExplosion(e, body);

@@ -77,7 +77,7 @@ namespace {
 // the track, red obstacles and saturated item colours against the road.
 TEST(ScreenshotCommand, TheGameSceneShowsTheTrackAndItsColours) {
     const ScreenshotRun run = RunWithScreenshot(
-        "pref set SelectedLevel int 0\nscene Game\nautopilot straight\nseconds 3\n");
+        "pref set SelectedLevel int 1\nscene Game\nautopilot straight\nseconds 2\n");
     ASSERT_EQ(run.status, 0);
     const auto road = run.png.At(run.png.width / 2, run.png.height * 5 / 6);
     EXPECT_GT(std::min({road.r, road.g, road.b}), 180) << "the road is light";

@@ -1,0 +1,16 @@
+#include "scenes/game/FairStart.h"
+
+#include "engine/GameObject.h"
+#include "game/run/LevelNumber.h"
+
+namespace scenes::game {
+
+bool FairStart::WallStands(int level, float z) {
+    return level > 0 || z >= kSafeLength;
+}
+
+void FairStart::OnFirstFrame() {
+    if (!WallStands(LevelNumber::Current(), GetTransform().Position().z)) Object().SetActive(false);
+}
+
+}  // namespace scenes::game

@@ -1,0 +1,22 @@
+#include "scenes/game/hud/PlayHint.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "game/run/GameManager.h"
+
+namespace scenes::game::hud {
+
+void PlayHint::OnFrame() {
+    engine::Engine& e = GetEngine();
+    if (GameManager::isControllerOn && e.input.pointerHeld) {
+        Object().SetActive(false);
+        return;
+    }
+    if (finger) {
+        const auto t = static_cast<float>(e.GetTime().Now());
+        finger->anchoredPosition.x = swing / 2 * std::sin(t * 2.4f);
+    }
+}
+
+}  // namespace scenes::game::hud
