@@ -93,10 +93,10 @@ TEST(DriverProcess, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     ScriptProcess p;
     const auto r = p.Run(
         "\xEF\xBB\xBF"
-        "expect scene Boot\n",
+        "expect scene Splash\n",
         {"--quiet"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "ok: 1 expect scene Boot\n");
+    EXPECT_EQ(r.out, "ok: 1 expect scene Splash\n");
 }
 
 TEST(DriverProcess, BadCommandLinesExitTwoWithAMessage) {

@@ -149,7 +149,7 @@ namespace {
 // From level 12 a patch may hide a side: the gap it leaves shows, with the stumbles in it.
 TEST(GameSceneGaps, AHiddenSideLeavesAVisibleGapInItsPlace) {
     driver_test::Session session;
-    ASSERT_EQ(session.Run("pref set SelectedLevel int 14\nscene Game\nframes 60\n"), 0);
+    ASSERT_EQ(session.Run("pref set SelectedLevel int 13\nscene Game\nframes 60\n"), 0);
     int hidden = 0;
     for (const Ground* ground : session.Engine().FindObjectsOfType<Ground>(true)) {
         engine::GameObject& patch = ground->Object();

@@ -4,6 +4,7 @@
 
 namespace scenes::game::hud {
 
+using widgets::ButtonLabelSize;
 using widgets::kCard;
 using widgets::kDim;
 using widgets::kGold;
@@ -11,7 +12,6 @@ using widgets::kInk;
 using widgets::kPink;
 using widgets::kPlum;
 using widgets::kTeal;
-using widgets::ButtonLabelSize;
 using widgets::MakeButton;
 using widgets::MakeCoinBadge;
 using widgets::MakeFill;
