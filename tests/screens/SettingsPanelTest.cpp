@@ -1,7 +1,6 @@
 // The settings panel on its real scene: the switches and the click sounds they make, the volumes
 // and their icons, closing, and everything still there after the store is opened again from its
 // file, as on the next launch.
-#include <functional>
 #include <memory>
 
 #include "engine/ui/Slider.h"
@@ -31,44 +30,34 @@ TEST_F(SettingsPanelTest, SwitchesFlipTheStoredSettingAndWhatShowsWithTheirClick
     const auto before = Clicks();
     OpenPanel();
     EXPECT_EQ(Clicks(), before + 1) << "the consent refresh clicks on opening";
-    using Setting = bool (*)();
+    // Each switch: what it stores, the pair of pictures that shows it, and the clicks a press
+    // makes (the consent switch also refreshes the consent, which clicks once more).
     struct Case {
-        std::function<void()> press;
-        Setting setting;
-        std::function<const PlayerData_Settings::Pair&()> pair;
+        void (PlayerData_Settings::*press)();
+        bool (*setting)();
+        PlayerData_Settings::Pair PlayerData_Settings::*pair;
         std::uint64_t clicks;
     };
-    PlayerData_Settings& p = *panel;
-    const Case cases[] = {{[&p] { p.onConsentCLick(); },
-                           &Settings::isCCPA_GDPR, [&p]() -> const auto& {return p.ConsentToggle;
-}
-, 2
-}  // namespace
-, {[&p] { p.onVibrationCLick(); },
-   &Settings::isHapticsOn, [&p]() -> const auto& {return p.vibrationsToggle;
-}  // namespace screens_test
-, 1
-}
-, {[&p] { p.onNotificationsCLick(); },
-   &Settings::isNotifications, [&p]() -> const auto& {return p.notificationToggle;
-}
-, 1
-}
-,
-}
-;
-for (const Case& c : cases) {
-    const bool start = c.setting();
-    EXPECT_EQ(On(c.pair()), start);
-    for (const bool expected : {!start, start}) {  // twice: back where it started
-        const auto clicks = Clicks();
-        c.press();
-        EXPECT_EQ(c.setting(), expected);
-        EXPECT_EQ(On(c.pair()), expected);
-        EXPECT_EQ(Clicks(), clicks + c.clicks);
+    const Case cases[] = {
+        {&PlayerData_Settings::onConsentCLick, &Settings::isCCPA_GDPR,
+         &PlayerData_Settings::ConsentToggle, 2},
+        {&PlayerData_Settings::onVibrationCLick, &Settings::isHapticsOn,
+         &PlayerData_Settings::vibrationsToggle, 1},
+        {&PlayerData_Settings::onNotificationsCLick, &Settings::isNotifications,
+         &PlayerData_Settings::notificationToggle, 1},
+    };
+    for (const Case& c : cases) {
+        const bool start = c.setting();
+        EXPECT_EQ(On(panel->*c.pair), start);
+        for (const bool expected : {!start, start}) {  // twice: back where it started
+            const auto clicks = Clicks();
+            (panel->*c.press)();
+            EXPECT_EQ(c.setting(), expected);
+            EXPECT_EQ(On(panel->*c.pair), expected);
+            EXPECT_EQ(Clicks(), clicks + c.clicks);
+        }
     }
-}
-EXPECT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(SettingsPanelTest, VolumeIconsChangeHalfASecondInAndOnCloseButSlidersAreHeardAtOnce) {
