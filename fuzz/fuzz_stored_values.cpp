@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "game/playerdata/GameConstants.h"
@@ -72,7 +73,7 @@ void Bind(FuzzedDataProvider& in, sqlite3_stmt* statement, int index) {
 }
 
 // Writes the fuzzed rows into a fresh store file; false when SQLite itself refused the file.
-bool WriteRows(FuzzedDataProvider& in, const fs::path& file) {
+bool WriteRows(FuzzedDataProvider& in, const fs::path& file, std::vector<std::string>& keys) {
     sqlite3* db = nullptr;
     bool ok = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
               sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -82,6 +83,7 @@ bool WriteRows(FuzzedDataProvider& in, const fs::path& file) {
     for (int row = 0; ok && row < 64 && in.remaining_bytes() > 0; ++row) {
         const std::string key = in.ConsumeRandomLengthString(40);
         sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        keys.push_back(key);
         Bind(in, insert, 2);
         Bind(in, insert, 3);
         (void)sqlite3_step(insert);  // a NULL key is refused by the table; that is fine
@@ -92,8 +94,11 @@ bool WriteRows(FuzzedDataProvider& in, const fs::path& file) {
     return ok;
 }
 
-// What a launch reads: the economy, the switches and volumes, the level, both cooldowns.
-void ReadEverythingAtStart() {
+// What a launch reads: the economy, the switches and volumes, the level, both cooldowns, the
+// screens' own keys (level progress and stars, skins bought, the privacy answer, the house-ad
+// rotation); then every key the file holds through every typed accessor, since a screen may read
+// any of them as any type.
+void ReadEverythingAtStart(const std::vector<std::string>& keys) {
     (void)PlayerData::Coins();
     (void)PlayerData::Spins();
     (void)PlayerData::AvilableDailyReward();
@@ -113,6 +118,20 @@ void ReadEverythingAtStart() {
     (void)Settings::musicVolume();
     (void)LevelNumber::Current();
     (void)PlayerData::GetInt(GameConstants::spinFirstTime, 0);
+    (void)PlayerData::GetInt("Level", 0);
+    for (int level = 0; level <= 17; ++level)
+        (void)PlayerData::GetInt("levelStars" + std::to_string(level), 0);
+    for (int skin = 0; skin < 6; ++skin)
+        (void)PlayerData::GetInt("Skin_" + std::to_string(skin) + "_Bought", 0);
+    (void)PlayerData::GetInt("isPP", 0);
+    (void)PlayerData::GetInt("houseAdCount", 0);
+    for (const std::string& key : keys) {
+        (void)PlayerData::GetInt(key, 0);
+        (void)PlayerData::GetFloat(key);
+        (void)PlayerData::GetString(key, "");
+        (void)PlayerData::GetTime(key);
+        (void)PlayerData::isItemBaughted(key);
+    }
     for (const std::string& key : {GameConstants::spinTimeKey, GameConstants::DailyRewardTimeKey}) {
         bool canGiveReward = false;
         std::int32_t totalReward = 0;
@@ -127,10 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path file = scratch.dir / platform::SqlitePreferenceStore::kFileName;
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file.string() + suffix);
     FuzzedDataProvider in(data, size);
-    if (!WriteRows(in, file)) return 0;
+    std::vector<std::string> keys;
+    if (!WriteRows(in, file, keys)) return 0;
 
     engine::Engine engine(platform::SqlitePreferenceStore::Open(scratch.dir, {}));
     platform::HeadlessPlatform platform(engine);
-    ReadEverythingAtStart();
+    ReadEverythingAtStart(keys);
     return 0;
 }

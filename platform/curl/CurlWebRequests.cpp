@@ -1,5 +1,6 @@
 #include "platform/curl/CurlWebRequests.h"
 
+#include "engine/Log.h"
 #include "platform/curl/UrlPolicy.h"
 
 namespace platform::curl {
@@ -32,15 +33,7 @@ std::shared_ptr<CurlWebRequests::State> CurlWebRequests::MakeState(
 
 CurlWebRequests::CurlWebRequests(engine::Engine& engine, engine::net::WebLimits limits,
                                  PictureDecoder decoder)
-    : engine_(engine),
-      state_(MakeState(limits, std::move(decoder))),
-      worker_(limits, [state = state_](WebOutcome outcome) {
-          if (outcome.decodePicture) {
-              state->decodes->Start(std::move(outcome));
-              return;
-          }
-          Finish(state->mutex, state->finished, std::move(outcome));
-      }) {}
+    : engine_(engine), limits_(limits), state_(MakeState(limits, std::move(decoder))) {}
 
 WebRequestHandle CurlWebRequests::GetText(const std::string& url, UrlOrigin origin) {
     return Start(url, WebRequestKind::Text, origin);
@@ -68,9 +61,32 @@ WebRequestHandle CurlWebRequests::Start(const std::string& url, WebRequestKind k
         std::lock_guard lock(state_->mutex);
         state_->finished.push_back(std::move(out));
     } else {
-        worker_.Submit({id, url, kind, origin});
+        Submit({id, url, kind, origin});
     }
     return request;
+}
+
+void CurlWebRequests::Submit(WebJob job) {
+    if (!worker_) {
+        try {
+            worker_ = std::make_unique<CurlWorker>(limits_, [state = state_](WebOutcome outcome) {
+                if (outcome.decodePicture) {
+                    state->decodes->Start(std::move(outcome));
+                    return;
+                }
+                Finish(state->mutex, state->finished, std::move(outcome));
+            });
+        } catch (const std::exception& e) {
+            // No transfer thread: this request fails, and the next one tries again.
+            engine::Log::Error(std::string("Web requests are unavailable: ") + e.what());
+            WebOutcome out{job.id, {}};
+            out.result.networkError = true;
+            out.result.error = e.what();
+            Finish(state_->mutex, state_->finished, std::move(out));
+            return;
+        }
+    }
+    worker_->Submit(std::move(job));
 }
 
 void CurlWebRequests::PostDelivery() {

@@ -5,6 +5,9 @@
 // flight, so an idle app pays nothing per frame. Destroying the service joins the transfer thread
 // (dropping the transfers still running); the requests it leaves never complete.
 //
+// libcurl and the transfer thread start with the first request that reaches the network, so a run
+// that never asks for anything (a headless level, most of the tests) sets up neither.
+//
 // Pictures are decoded neither on the transfer thread nor on the frame loop but each on a thread of
 // its own with a deadline (PictureDecodes), so a hostile picture costs its own request only.
 #include <cstdint>
@@ -48,14 +51,16 @@ class CurlWebRequests : public engine::net::WebRequests {
                                             PictureDecoder decoder);
     engine::net::WebRequestHandle Start(const std::string& url, engine::net::WebRequestKind kind,
                                         engine::net::UrlOrigin origin);
+    void Submit(WebJob job);
     void PostDelivery();
     static void Schedule(engine::Engine& engine, const std::weak_ptr<State>& weak);
     static void Deliver(engine::Engine& engine, const std::weak_ptr<State>& weak);
 
     engine::Engine& engine_;
+    engine::net::WebLimits limits_;
     std::shared_ptr<State> state_;
     std::uint64_t nextId_ = 1;
-    CurlWorker worker_;  // last: joined before the state goes
+    std::unique_ptr<CurlWorker> worker_;  // last: joined before the state goes; made on demand
 };
 
 }  // namespace platform::curl

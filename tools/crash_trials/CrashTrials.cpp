@@ -365,7 +365,7 @@ int main(int argc, char** argv) {
 
     std::mt19937_64 random(o.seed);
     std::uniform_real_distribution<double> delay(o.minDelay, std::max(o.minDelay, o.maxDelay));
-    int failures = 0, endedEarly = 0;
+    int run = 0, failures = 0, endedEarly = 0;
     std::size_t writesSeen = 0, writesSettled = 0;  // settled: more than a second before the kill
     Rows before;                                    // what a folder kept from an earlier run holds
     if (const auto bad = ReadStore(file, before)) {
@@ -373,6 +373,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (int trial = 1; trial <= o.trials; ++trial) {
+        ++run;
         // Not quiet: the log says when reminders are handed to the notification schedule.
         const Launch game = Spawn({o.binary, "--headless", "--data-dir", data.string(), "--seed",
                                    std::to_string(trial), "--script", flow.string()},
@@ -434,10 +435,13 @@ int main(int argc, char** argv) {
         }
         before = std::move(after);
     }
-    std::cout << "crash trials: " << o.trials << " run, " << failures << " failed, " << writesSeen
-              << " writes traced (" << writesSettled << " more than 1 s before their kill), "
-              << endedEarly << " ended before the kill, " << before.size()
-              << " keys stored at the end\n";
+    // Counts what actually ran: after five failures the rest are not tried.
+    std::cout << "crash trials: " << run << " run";
+    if (run < o.trials)
+        std::cout << " (of " << o.trials << "; stopped after " << failures << " failures)";
+    std::cout << ", " << failures << " failed, " << writesSeen << " writes traced ("
+              << writesSettled << " more than 1 s before their kill), " << endedEarly
+              << " ended before the kill, " << before.size() << " keys stored at the end\n";
     if (ownWork) fs::remove_all(o.work);
     return failures == 0 ? 0 : 1;
 }
