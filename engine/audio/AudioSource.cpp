@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -61,6 +62,16 @@ std::vector<AudioSource::OneShot> AudioSource::OneShots() const {
     for (const OneShot& shot : oneShots_)
         if (Sounding(shot)) out.push_back(shot);
     return out;
+}
+
+std::vector<AudioSource::OneShot> AudioSource::NewOneShots(std::uint64_t& heard) const {
+    // The new ones are the latest of those still sounding.
+    const std::uint64_t fresh = oneShotCount_ - heard;
+    heard = oneShotCount_;
+    std::vector<OneShot> sounding = OneShots();
+    if (sounding.size() > fresh)
+        sounding.erase(sounding.begin(), sounding.end() - static_cast<std::ptrdiff_t>(fresh));
+    return sounding;
 }
 
 void AudioSource::DropFinishedOneShots() {

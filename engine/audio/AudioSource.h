@@ -44,6 +44,9 @@ class AudioSource : public Component {
     // The one-shots still sounding, oldest first.
     [[nodiscard]] std::vector<OneShot> OneShots() const;
     [[nodiscard]] std::uint64_t OneShotCount() const { return oneShotCount_; }
+    // For a backend: the one-shots started since it last asked that are still sounding, oldest
+    // first. `heard` is its own count of the one-shots it has been told of, brought up to date.
+    [[nodiscard]] std::vector<OneShot> NewOneShots(std::uint64_t& heard) const;
 
     // A disabled channel falls silent, as its object leaving the scene would make it.
     void OnDisabled() override;

@@ -132,18 +132,12 @@ void AudioBackend::SyncChannel(Channel& channel, engine::AudioSource& source) {
     }
     channel.serial = source.PlaySerial();
 
-    // New one-shots are the latest ones still sounding.
-    const std::uint64_t fresh = source.OneShotCount() - channel.oneShots;
-    channel.oneShots = source.OneShotCount();
-    const auto sounding = source.OneShots();
-    const std::size_t start =
-        sounding.size() > fresh ? sounding.size() - static_cast<std::size_t>(fresh) : 0;
     std::erase_if(channel.voices, [](const Voice& v) { return !Mix_Playing(v.channel); });
-    for (std::size_t i = start; i < sounding.size(); ++i) {
-        Mix_Chunk* chunk = Chunk(*sounding[i].clip);
+    for (const engine::AudioSource::OneShot& shot : source.NewOneShots(channel.oneShots)) {
+        Mix_Chunk* chunk = Chunk(*shot.clip);
         if (!chunk) continue;
         const int voice = Mix_PlayChannel(-1, chunk, 0);
-        if (voice >= 0) channel.voices.push_back({voice, sounding[i].volumeScale});
+        if (voice >= 0) channel.voices.push_back({voice, shot.volumeScale});
     }
     for (const Voice& v : channel.voices)
         Mix_Volume(v.channel, MixVolume(source.Volume() * v.volumeScale));

@@ -13,14 +13,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/PreferenceStore.h"
+#include "engine/CachedPreferenceStore.h"
 
 namespace platform {
 
 class PrefsDatabase;
 class PrefsWriter;
 
-class SqlitePreferenceStore final : public engine::PreferenceStore {
+class SqlitePreferenceStore final : public engine::CachedPreferenceStore {
   public:
     // Receives the store's messages, on the main thread while opening and on the writer thread
     // afterwards, so it must be safe to call from any thread.
@@ -36,22 +36,6 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-    // reads
-    [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t def) const override;
-    [[nodiscard]] float GetFloat(std::string_view key, float def) const override;
-    [[nodiscard]] std::string GetString(std::string_view key, std::string_view def) const override;
-    [[nodiscard]] bool HasKey(std::string_view key) const override;
-    [[nodiscard]] std::optional<engine::PrefValue> Get(std::string_view key) const override;
-    [[nodiscard]] std::vector<std::string> Keys() const override;
-
-    // writes
-    void SetInt(std::string_view key, std::int32_t value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
-
-    // state
     // True when writes go to the file; false when the store runs in memory for this session.
     [[nodiscard]] bool IsPersistent() const { return writer_ != nullptr; }
     // Waits until every write so far is in the file; false when it could not be saved (yet), or
@@ -65,14 +49,14 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     void Connect();
     void ConnectAfterMovingAside(const std::string& damage);
     void StartWriter(std::unique_ptr<PrefsDatabase> database);
-    void Write(std::string_view key, engine::PrefValue value);
+    void Keep(std::string_view key, const std::optional<engine::PrefValue>& value) override;
+    void KeepCleared() override;
     void GoOnInMemory(const std::string& what, const std::string& reason);
     void Warn(const std::string& text) const;
 
     std::filesystem::path file_;
     LogSink log_;
-    std::unique_ptr<engine::PreferenceStore> values_;  // every value; the only thing reads look at
-    std::unique_ptr<PrefsWriter> writer_;              // null when writes stay in memory
+    std::unique_ptr<PrefsWriter> writer_;  // null when writes stay in memory
 };
 
 }  // namespace platform

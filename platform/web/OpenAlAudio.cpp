@@ -137,21 +137,15 @@ void OpenAlAudio::SyncChannel(Channel& channel, engine::AudioSource& source) {
     alSourcef(voice, AL_GAIN, engine::Clamp01(source.Volume()));
     channel.serial = source.PlaySerial();
 
-    // New one-shots are the latest ones still sounding.
-    const std::uint64_t fresh = source.OneShotCount() - channel.oneShots;
-    channel.oneShots = source.OneShotCount();
-    const auto sounding = source.OneShots();
-    const std::size_t start =
-        sounding.size() > fresh ? sounding.size() - static_cast<std::size_t>(fresh) : 0;
     std::erase_if(channel.voices, [](const Voice& v) { return !Playing(v.source); });
-    for (std::size_t i = start; i < sounding.size(); ++i) {
+    for (const engine::AudioSource::OneShot& shot : source.NewOneShots(channel.oneShots)) {
         const ALuint v = FreePoolVoice();
         if (!v) break;
         float made = 0;
-        const ALuint buffer = Buffer(*sounding[i].clip, made);
+        const ALuint buffer = Buffer(*shot.clip, made);
         alSourcei(v, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcePlay(v);
-        channel.voices.push_back({v, sounding[i].volumeScale});
+        channel.voices.push_back({v, shot.volumeScale});
     }
     for (const Voice& v : channel.voices)
         alSourcef(v.source, AL_GAIN, engine::Clamp01(source.Volume() * v.volumeScale));

@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/PreferenceStore.h"
+#include "engine/CachedPreferenceStore.h"
 
 namespace platform::web {
 
-class WebPreferenceStore final : public engine::PreferenceStore {
+class WebPreferenceStore final : public engine::CachedPreferenceStore {
   public:
     using LogSink = std::function<void(bool isWarning, const std::string& text)>;
 
@@ -26,19 +26,6 @@ class WebPreferenceStore final : public engine::PreferenceStore {
 
     [[nodiscard]] static std::unique_ptr<WebPreferenceStore> Open(LogSink log);
 
-    [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t def) const override;
-    [[nodiscard]] float GetFloat(std::string_view key, float def) const override;
-    [[nodiscard]] std::string GetString(std::string_view key, std::string_view def) const override;
-    [[nodiscard]] bool HasKey(std::string_view key) const override;
-    [[nodiscard]] std::optional<engine::PrefValue> Get(std::string_view key) const override;
-    [[nodiscard]] std::vector<std::string> Keys() const override;
-
-    void SetInt(std::string_view key, std::int32_t value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
-
     // Tries the writes the browser refused once more; true when none is left waiting.
     bool Flush();
     // False under node, where the storage lasts for the run only.
@@ -46,10 +33,10 @@ class WebPreferenceStore final : public engine::PreferenceStore {
 
   private:
     explicit WebPreferenceStore(LogSink log);
-    void Write(std::string_view key);
+    void Keep(std::string_view key, const std::optional<engine::PrefValue>& value) override;
+    void KeepCleared() override;
 
     LogSink log_;
-    std::unique_ptr<engine::PreferenceStore> values_;
     // Keys whose latest change the browser has not taken yet: the encoded value, or none for a
     // deletion.
     std::map<std::string, std::optional<std::string>, std::less<>> waiting_;

@@ -1,0 +1,84 @@
+#include "engine/CachedPreferenceStore.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// Floats compare by their bits so that writing -0 over 0, or one NaN over another, still counts as
+// a change.
+[[nodiscard]] bool SameValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* fa = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*fa) ==
+               std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+}  // namespace
+
+void PutValue(PreferenceStore& store, std::string_view key, const PrefValue& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        store.SetInt(key, *number);
+    } else if (const auto* decimal = std::get_if<float>(&value)) {
+        store.SetFloat(key, *decimal);
+    } else {
+        store.SetString(key, std::get<std::string>(value));
+    }
+}
+
+CachedPreferenceStore::CachedPreferenceStore() : values_(MakeMemoryPreferenceStore()) {}
+
+std::int32_t CachedPreferenceStore::GetInt(std::string_view key, std::int32_t def) const {
+    return values_->GetInt(key, def);
+}
+float CachedPreferenceStore::GetFloat(std::string_view key, float def) const {
+    return values_->GetFloat(key, def);
+}
+std::string CachedPreferenceStore::GetString(std::string_view key, std::string_view def) const {
+    return values_->GetString(key, def);
+}
+bool CachedPreferenceStore::HasKey(std::string_view key) const {
+    return values_->HasKey(key);
+}
+std::optional<PrefValue> CachedPreferenceStore::Get(std::string_view key) const {
+    return values_->Get(key);
+}
+std::vector<std::string> CachedPreferenceStore::Keys() const {
+    return values_->Keys();
+}
+
+void CachedPreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    Change(key, value);
+}
+void CachedPreferenceStore::SetFloat(std::string_view key, float value) {
+    Change(key, value);
+}
+void CachedPreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Change(key, std::string(value));
+}
+
+void CachedPreferenceStore::DeleteKey(std::string_view key) {
+    if (!values_->HasKey(key)) return;
+    values_->DeleteKey(key);
+    Keep(key, std::nullopt);
+}
+
+void CachedPreferenceStore::DeleteAll() {
+    KeepCleared();
+    values_->DeleteAll();
+}
+
+void CachedPreferenceStore::Load(std::string_view key, const PrefValue& value) {
+    PutValue(*values_, key, value);
+}
+
+void CachedPreferenceStore::Change(std::string_view key, const PrefValue& value) {
+    if (const auto current = values_->Get(key); current && SameValue(*current, value)) return;
+    PutValue(*values_, key, value);
+    Keep(key, value);
+}
+
+}  // namespace engine
