@@ -33,17 +33,17 @@ TEST_F(SettingsPanelTest, SwitchesFlipTheStoredSettingAndWhatShowsWithTheirClick
     // Each switch: what it stores, the pair of pictures that shows it, and the clicks a press
     // makes (the consent switch also refreshes the consent, which clicks once more).
     struct Case {
-        void (PlayerData_Settings::*press)();
+        void (*press)(PlayerData_Settings&);
         bool (*setting)();
         PlayerData_Settings::Pair PlayerData_Settings::*pair;
         std::uint64_t clicks;
     };
     const Case cases[] = {
-        {&PlayerData_Settings::onConsentCLick, &Settings::isCCPA_GDPR,
+        {[](PlayerData_Settings& p) { p.onConsentCLick(); }, &Settings::isCCPA_GDPR,
          &PlayerData_Settings::ConsentToggle, 2},
-        {&PlayerData_Settings::onVibrationCLick, &Settings::isHapticsOn,
+        {[](PlayerData_Settings& p) { p.onVibrationCLick(); }, &Settings::isHapticsOn,
          &PlayerData_Settings::vibrationsToggle, 1},
-        {&PlayerData_Settings::onNotificationsCLick, &Settings::isNotifications,
+        {[](PlayerData_Settings& p) { p.onNotificationsCLick(); }, &Settings::isNotifications,
          &PlayerData_Settings::notificationToggle, 1},
     };
     for (const Case& c : cases) {
@@ -51,7 +51,7 @@ TEST_F(SettingsPanelTest, SwitchesFlipTheStoredSettingAndWhatShowsWithTheirClick
         EXPECT_EQ(On(panel->*c.pair), start);
         for (const bool expected : {!start, start}) {  // twice: back where it started
             const auto clicks = Clicks();
-            (panel->*c.press)();
+            c.press(*panel);
             EXPECT_EQ(c.setting(), expected);
             EXPECT_EQ(On(panel->*c.pair), expected);
             EXPECT_EQ(Clicks(), clicks + c.clicks);
