@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/CoinBalance.h"
 #include "game/screens/LevelSelection/Item.h"
 #include "game/screens/LevelSelection/LevelSelection.h"
 #include "game/screens/LevelSelection/Page.h"
@@ -57,7 +58,11 @@ void BuildTitleBar(engine::Engine& e, GameObject& screen,
                    LevelSelection::LevelSelection& screenComponent) {
     MakeButton(e, screen, "BackButton", {{0, 1}, {150, -250}, {260, 140}}, "BACK", kPlum,
                ENGINE_BIND(&screenComponent, LevelSelection::LevelSelection::BackBtnClick), 56);
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {90, -250}, {520, 140}}, "LEVELS", 100, kPink);
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {-20, -250}, {440, 140}}, "LEVELS", 90, kPink);
+    constexpr float kBadgeWidth = 300;
+    MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, -250}, {kBadgeWidth, 140}})
+        .Object()
+        .AddComponent<CoinBalance>();
 }
 
 // The scrolling grid; returns the parent of its containers.
