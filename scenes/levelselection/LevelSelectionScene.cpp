@@ -38,13 +38,18 @@ GameObject& BuildLevelButton(engine::Engine& e, GameObject* parent) {
     Background(e, button, "levelClearBg", kTeal, true);
     Background(e, button, "levelActiveBg", kGold, true);
     Background(e, button, "levelUnActiveBg", kLocked, false);
-    MakeLabel(e, button, "levelText", {{0.5f, 0.5f}, {0, 24}, {kButton, 100}}, "", 76);
+    // The number, the padlock and the stars lie over the backgrounds, which are the buttons: a
+    // press on them is a press on the level.
+    MakeLabel(e, button, "levelText", {{0.5f, 0.5f}, {0, 24}, {kButton, 100}}, "", 76)
+        .pointerTarget = false;
     auto& lock = MakeRect(e, button, "levelLockOverlay", {{0.5f, 0.5f}, {}, {96, 96}})
                      .AddComponent<engine::ui::Image>();
     lock.sprite = PadlockPicture();
+    lock.pointerTarget = false;
     auto& stars = MakeRect(e, button, "levelStars", {{0.5f, 0.5f}, {0, -56}, {132, 66}})
                       .AddComponent<engine::ui::Image>();
     stars.sprite = StarsPicture(0);
+    stars.pointerTarget = false;
     return button;
 }
 
