@@ -1,6 +1,7 @@
 // The in-memory preference store: a sorted map of typed values, also used by the SQLite backend as
 // its read cache and as the place values go when the disk cannot be written.
 #include <map>
+#include <type_traits>
 
 #include "engine/PreferenceStore.h"
 
@@ -73,6 +74,23 @@ class MemoryPreferenceStore final : public PreferenceStore {
 };
 
 }  // namespace
+
+void PreferenceStore::SetMany(const std::vector<Entry>& entries) {
+    for (const auto& [key, value] : entries) {
+        std::visit(
+            [&, &k = key](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::int32_t>) {
+                    SetInt(k, v);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    SetFloat(k, v);
+                } else {
+                    SetString(k, v);
+                }
+            },
+            value);
+    }
+}
 
 std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore() {
     return std::make_unique<MemoryPreferenceStore>();

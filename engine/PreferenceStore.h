@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,6 +28,12 @@ class PreferenceStore {
     virtual void SetInt(std::string_view key, std::int32_t value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    // Values that belong together (coins paid and the thing they bought): a store that keeps
+    // them on disk saves all of them or none, so no interruption can split them. This default
+    // writes them one by one, for stores with nothing to split.
+    using Entry = std::pair<std::string, PrefValue>;
+    virtual void SetMany(const std::vector<Entry>& entries);
 
     [[nodiscard]] virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;

@@ -148,6 +148,11 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
     Write(key, std::string(value));
 }
 
+void SqlitePreferenceStore::SetMany(const std::vector<Entry>& entries) {
+    for (const auto& [key, value] : entries) PutValue(*values_, key, value);
+    if (writer_) writer_->SetTogether(entries);
+}
+
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     if (!values_->HasKey(key)) return;
     values_->DeleteKey(key);

@@ -48,6 +48,8 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     void SetInt(std::string_view key, std::int32_t value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
+    // In one transaction, and kept together when a failing save is split up.
+    void SetMany(const std::vector<Entry>& entries) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
