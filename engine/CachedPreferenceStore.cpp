@@ -19,16 +19,6 @@ namespace {
 
 }  // namespace
 
-void PutValue(PreferenceStore& store, std::string_view key, const PrefValue& value) {
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-        store.SetInt(key, *number);
-    } else if (const auto* decimal = std::get_if<float>(&value)) {
-        store.SetFloat(key, *decimal);
-    } else {
-        store.SetString(key, std::get<std::string>(value));
-    }
-}
-
 CachedPreferenceStore::CachedPreferenceStore() : values_(MakeMemoryPreferenceStore()) {}
 
 std::int32_t CachedPreferenceStore::GetInt(std::string_view key, std::int32_t def) const {
@@ -75,10 +65,25 @@ void CachedPreferenceStore::Load(std::string_view key, const PrefValue& value) {
     PutValue(*values_, key, value);
 }
 
-void CachedPreferenceStore::Change(std::string_view key, const PrefValue& value) {
-    if (const auto current = values_->Get(key); current && SameValue(*current, value)) return;
+bool CachedPreferenceStore::Put(std::string_view key, const PrefValue& value) {
+    if (const auto current = values_->Get(key); current && SameValue(*current, value)) return false;
     PutValue(*values_, key, value);
-    Keep(key, value);
+    return true;
+}
+
+void CachedPreferenceStore::Change(std::string_view key, const PrefValue& value) {
+    if (Put(key, value)) Keep(key, value);
+}
+
+void CachedPreferenceStore::SetMany(const std::vector<Entry>& entries) {
+    // All of them go on together, even those that did not change, so that none is left behind
+    // when the others are kept.
+    for (const auto& [key, value] : entries) Put(key, value);
+    KeepTogether(entries);
+}
+
+void CachedPreferenceStore::KeepTogether(const std::vector<Entry>& entries) {
+    for (const auto& [key, value] : entries) Keep(key, value);
 }
 
 }  // namespace engine

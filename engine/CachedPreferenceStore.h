@@ -13,9 +13,6 @@
 
 namespace engine {
 
-// Sets `value` under `key` with the setter of its type.
-void PutValue(PreferenceStore& store, std::string_view key, const PrefValue& value);
-
 class CachedPreferenceStore : public PreferenceStore {
   public:
     [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t def) const final;
@@ -28,6 +25,7 @@ class CachedPreferenceStore : public PreferenceStore {
     void SetInt(std::string_view key, std::int32_t value) final;
     void SetFloat(std::string_view key, float value) final;
     void SetString(std::string_view key, std::string_view value) final;
+    void SetMany(const std::vector<Entry>& entries) final;
     void DeleteKey(std::string_view key) final;
     void DeleteAll() final;
 
@@ -38,10 +36,14 @@ class CachedPreferenceStore : public PreferenceStore {
     void Load(std::string_view key, const PrefValue& value);
     // The backend keeps a changed value; nothing means the key was deleted.
     virtual void Keep(std::string_view key, const std::optional<PrefValue>& value) = 0;
+    // The backend keeps values that belong together; one by one unless it can do better.
+    virtual void KeepTogether(const std::vector<Entry>& entries);
     // The backend forgets everything; Keys() still lists what memory held.
     virtual void KeepCleared() = 0;
 
   private:
+    // True when `value` is new for `key`; memory holds it either way.
+    bool Put(std::string_view key, const PrefValue& value);
     void Change(std::string_view key, const PrefValue& value);
 
     std::unique_ptr<PreferenceStore> values_;

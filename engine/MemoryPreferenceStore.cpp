@@ -74,6 +74,20 @@ class MemoryPreferenceStore final : public PreferenceStore {
 
 }  // namespace
 
+void PutValue(PreferenceStore& store, std::string_view key, const PrefValue& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        store.SetInt(key, *number);
+    } else if (const auto* decimal = std::get_if<float>(&value)) {
+        store.SetFloat(key, *decimal);
+    } else {
+        store.SetString(key, std::get<std::string>(value));
+    }
+}
+
+void PreferenceStore::SetMany(const std::vector<Entry>& entries) {
+    for (const auto& [key, value] : entries) PutValue(*this, key, value);
+}
+
 std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore() {
     return std::make_unique<MemoryPreferenceStore>();
 }

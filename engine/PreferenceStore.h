@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -28,6 +29,12 @@ class PreferenceStore {
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
 
+    // Values that belong together (coins paid and the thing they bought): a store that keeps
+    // them on disk saves all of them or none, so no interruption can split them. This default
+    // writes them one by one, for stores with nothing to split.
+    using Entry = std::pair<std::string, PrefValue>;
+    virtual void SetMany(const std::vector<Entry>& entries);
+
     [[nodiscard]] virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
@@ -37,6 +44,9 @@ class PreferenceStore {
     // Every key in lexical order.
     [[nodiscard]] virtual std::vector<std::string> Keys() const = 0;
 };
+
+// Sets `value` under `key` with the setter of its type.
+void PutValue(PreferenceStore& store, std::string_view key, const PrefValue& value);
 
 // A store that lives in memory only: tests, and the fallback when the disk cannot be used.
 std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore();

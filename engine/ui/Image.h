@@ -18,11 +18,14 @@ struct Picture {
 };
 
 class Image : public Component {
-public:
+  public:
     Color color = Color::White();
     std::shared_ptr<const Picture> sprite;
     float fillAmount = 1.0f;
     bool rounded = false;  // drawn with rounded corners
+    // False for a decoration laid over a widget that is not its parent: the press goes to what
+    // lies beneath, as if the image were not there.
+    bool pointerTarget = true;
     // Sizes the rectangle to the picture's pixels.
     void SetNativeSize();
 };

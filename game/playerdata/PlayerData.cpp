@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/SaturatingMath.h"
 #include "game/playerdata/GameConstants.h"
 #include "game/playerdata/GameStore.h"
 #include "game/playerdata/Settings.h"
@@ -139,6 +140,12 @@ bool PlayerData::isItemBaughted(std::string_view key) {
 }
 void PlayerData::setItemBaughted(std::string_view key) {
     StoredBool::SetExactlyOne(key, true);
+}
+
+void PlayerData::BuyItem(std::string_view key, std::int32_t price) {
+    GameStore().SetMany({{std::string(key), std::int32_t{1}},  // the exactly-one flag
+                         {std::string(kCoins), SaturatingSub(Coins(), price)}});
+    if (!OnCoinsChange.Empty()) OnCoinsChange.Raise(Coins());
 }
 
 // ---- stored times ----

@@ -54,6 +54,9 @@ class PlayerData {
     // ---- bought items (exactly-one encoding) ----
     [[nodiscard]] static bool isItemBaughted(std::string_view key);
     static void setItemBaughted(std::string_view key);
+    // The item's flag set and `price` taken from the coins in one store write, so that no
+    // interruption leaves coins paid for nothing or the item owned unpaid.
+    static void BuyItem(std::string_view key, std::int32_t price);
 
     // ---- stored times: six integer keys, base + "_year", "_month", "_date", "_hour", "_min",
     // "_seconds"; a base never written reads back as all zeros ----

@@ -102,10 +102,7 @@ void SkinSelection::buyButtonClickConfirm(std::int32_t price, const std::string&
         SoundManager::Instance->PlayOtherSound(kRefusalSound);
         return;
     }
-    // Flag first: an interruption between the two writes leaves the skin owned, never paid for
-    // and missing.
-    PlayerData::setItemBaughted(key);
-    PlayerData::Coins(PlayerData::Coins() - price);
+    PlayerData::BuyItem(key, price);
     item.Refresh();
 }
 

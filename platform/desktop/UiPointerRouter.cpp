@@ -19,10 +19,10 @@ namespace {
 // Something the player can see and so aim at; see-through images and empty texts do not count.
 bool IsTarget(const GameObject& o) {
     if (const auto* image = o.GetComponent<engine::ui::Image>();
-        image && image->Enabled() && (image->color.a > 0 || image->sprite))
+        image && image->Enabled() && image->pointerTarget && (image->color.a > 0 || image->sprite))
         return true;
     if (const auto* text = o.GetComponent<engine::ui::Text>();
-        text && text->Enabled() && !text->text.empty())
+        text && text->Enabled() && text->pointerTarget && !text->text.empty())
         return true;
     return o.GetComponent<engine::ui::Button>() || o.GetComponent<engine::ui::Slider>() ||
            o.GetComponent<engine::ui::ScrollView>() ||

@@ -2,11 +2,13 @@
 // Changes to the store file that have not been saved yet, folded so that only the newest value of
 // each key is kept: what the writer thread commits in one transaction, and what it keeps for the
 // next try when a commit fails.
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/PreferenceStore.h"
 
@@ -17,6 +19,8 @@ struct PrefsChanges {
     // The newest value of each changed key; nothing means the key was deleted.
     using Entries = std::map<std::string, std::optional<engine::PrefValue>, std::less<>>;
     Entries entries;
+    // Keys written together (PreferenceStore::SetMany): never split when a commit is split.
+    std::vector<std::vector<std::string>> groups;
 
     [[nodiscard]] bool Empty() const { return !clearFirst && entries.empty(); }
 
@@ -31,6 +35,7 @@ struct PrefsChanges {
 
     void ClearAll() {
         entries.clear();
+        groups.clear();
         clearFirst = true;
     }
 
@@ -40,6 +45,8 @@ struct PrefsChanges {
         if (clearFirst) return;
         clearFirst = older.clearFirst;
         entries.merge(older.entries);  // keys present here are newer and stay
+        groups.insert(groups.end(), std::make_move_iterator(older.groups.begin()),
+                      std::make_move_iterator(older.groups.end()));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/sqlite/PrefsWriter.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,18 @@ PrefsWriter::~PrefsWriter() {
 void PrefsWriter::Set(std::string_view key, std::optional<engine::PrefValue> value) {
     const std::lock_guard lock(mutex_);
     pending_.Set(key, std::move(value));
+    Handed();
+}
+
+void PrefsWriter::SetTogether(
+    const std::vector<std::pair<std::string, engine::PrefValue>>& entries) {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : entries) {
+        pending_.Set(key, value);
+        keys.push_back(key);
+    }
+    pending_.groups.push_back(std::move(keys));
     Handed();
 }
 
@@ -138,17 +151,41 @@ PrefsChanges PrefsWriter::ApplyAsMuchAsFits(const PrefsChanges& batch, std::stri
         clear.clearFirst = true;
         if (!database_->Apply(clear, error)) return batch;
     }
-    std::vector<const PrefsChanges::Entries::value_type*> order;
-    for (const auto& entry : batch.entries) order.push_back(&entry);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto* a, const auto* b) { return EntrySize(*a) < EntrySize(*b); });
-    for (const auto* entry : order) {
+    // Values written together go in together or stay out together.
+    std::vector<PrefsChanges> units;
+    std::set<std::string, std::less<>> grouped;
+    for (const auto& group : batch.groups) {
+        PrefsChanges unit;
+        for (const auto& key : group) {
+            const auto it = batch.entries.find(key);
+            if (it == batch.entries.end() || !grouped.insert(key).second) continue;
+            unit.entries.insert(*it);
+        }
+        if (!unit.entries.empty()) units.push_back(std::move(unit));
+    }
+    for (const auto& entry : batch.entries) {
+        if (grouped.contains(entry.first)) continue;
         PrefsChanges one;
-        one.entries.insert(*entry);
-        std::string entryError;
-        if (!database_->Apply(one, entryError)) {
-            unsaved.entries.insert(*entry);
-            error = std::move(entryError);
+        one.entries.insert(entry);
+        units.push_back(std::move(one));
+    }
+    const auto size = [](const PrefsChanges& unit) {
+        std::size_t total = 0;
+        for (const auto& entry : unit.entries) total += EntrySize(entry);
+        return total;
+    };
+    std::stable_sort(units.begin(), units.end(),
+                     [&](const auto& a, const auto& b) { return size(a) < size(b); });
+    for (const PrefsChanges& unit : units) {
+        std::string unitError;
+        if (!database_->Apply(unit, unitError)) {
+            unsaved.entries.insert(unit.entries.begin(), unit.entries.end());
+            if (unit.entries.size() > 1) {
+                std::vector<std::string> keys;
+                for (const auto& entry : unit.entries) keys.push_back(entry.first);
+                unsaved.groups.push_back(std::move(keys));
+            }
+            error = std::move(unitError);
         }
     }
     return unsaved;

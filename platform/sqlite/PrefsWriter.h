@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/sqlite/PrefsChanges.h"
 
@@ -38,6 +40,8 @@ class PrefsWriter {
 
     // main thread
     void Set(std::string_view key, std::optional<engine::PrefValue> value);  // nothing: delete
+    // Saved in one commit, and never split from each other when a commit has to be split.
+    void SetTogether(const std::vector<std::pair<std::string, engine::PrefValue>>& entries);
     void ClearAll();
     // Waits until every change handed over so far is committed, trying at once even while a
     // retry is due later; false when that attempt failed. For pausing or leaving the app, and

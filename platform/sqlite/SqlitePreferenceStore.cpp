@@ -91,6 +91,10 @@ void SqlitePreferenceStore::Keep(std::string_view key,
     if (writer_) writer_->Set(key, value);
 }
 
+void SqlitePreferenceStore::KeepTogether(const std::vector<Entry>& entries) {
+    if (writer_) writer_->SetTogether(entries);
+}
+
 void SqlitePreferenceStore::KeepCleared() {
     if (writer_) writer_->ClearAll();
 }

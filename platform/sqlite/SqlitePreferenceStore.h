@@ -50,6 +50,8 @@ class SqlitePreferenceStore final : public engine::CachedPreferenceStore {
     void ConnectAfterMovingAside(const std::string& damage);
     void StartWriter(std::unique_ptr<PrefsDatabase> database);
     void Keep(std::string_view key, const std::optional<engine::PrefValue>& value) override;
+    // In one transaction, and kept together when a failing save is split up.
+    void KeepTogether(const std::vector<Entry>& entries) override;
     void KeepCleared() override;
     void GoOnInMemory(const std::string& what, const std::string& reason);
     void Warn(const std::string& text) const;

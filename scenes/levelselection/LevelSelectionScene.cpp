@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/CoinBalance.h"
 #include "game/screens/LevelSelection/Item.h"
 #include "game/screens/LevelSelection/LevelSelection.h"
 #include "game/screens/LevelSelection/Page.h"
@@ -37,13 +38,18 @@ GameObject& BuildLevelButton(engine::Engine& e, GameObject* parent) {
     Background(e, button, "levelClearBg", kTeal, true);
     Background(e, button, "levelActiveBg", kGold, true);
     Background(e, button, "levelUnActiveBg", kLocked, false);
-    MakeLabel(e, button, "levelText", {{0.5f, 0.5f}, {0, 24}, {kButton, 100}}, "", 76);
+    // The number, the padlock and the stars lie over the backgrounds, which are the buttons: a
+    // press on them is a press on the level.
+    MakeLabel(e, button, "levelText", {{0.5f, 0.5f}, {0, 24}, {kButton, 100}}, "", 76)
+        .pointerTarget = false;
     auto& lock = MakeRect(e, button, "levelLockOverlay", {{0.5f, 0.5f}, {}, {96, 96}})
                      .AddComponent<engine::ui::Image>();
     lock.sprite = PadlockPicture();
+    lock.pointerTarget = false;
     auto& stars = MakeRect(e, button, "levelStars", {{0.5f, 0.5f}, {0, -56}, {132, 66}})
                       .AddComponent<engine::ui::Image>();
     stars.sprite = StarsPicture(0);
+    stars.pointerTarget = false;
     return button;
 }
 
@@ -57,7 +63,11 @@ void BuildTitleBar(engine::Engine& e, GameObject& screen,
                    LevelSelection::LevelSelection& screenComponent) {
     MakeButton(e, screen, "BackButton", {{0, 1}, {150, -250}, {260, 140}}, "BACK", kPlum,
                ENGINE_BIND(&screenComponent, LevelSelection::LevelSelection::BackBtnClick), 56);
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {90, -250}, {520, 140}}, "LEVELS", 100, kPink);
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {-20, -250}, {440, 140}}, "LEVELS", 90, kPink);
+    constexpr float kBadgeWidth = 300;
+    MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, -250}, {kBadgeWidth, 140}})
+        .Object()
+        .AddComponent<CoinBalance>();
 }
 
 // The scrolling grid; returns the parent of its containers.

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/CoinBalance.h"
 #include "game/presentation/PlayerData_Settings.h"
 #include "game/screens/SceneNames.h"
 #include "scenes/widgets/Pictures.h"
@@ -17,6 +18,8 @@ using engine::GameObject;
 using namespace widgets;
 
 constexpr float kRowHeight = 160;
+// Every control a thumb presses is at least this tall.
+constexpr float kTouchHeight = 150;
 constexpr float kCardWidth = 960;
 constexpr engine::Color kOff{0.7f, 0.7f, 0.78f, 1};
 
@@ -35,7 +38,7 @@ void RowLabel(engine::Engine& e, GameObject& card, int row, const char* text) {
 PlayerData_Settings::Pair Switch(engine::Engine& e, GameObject& card, int row, const char* name,
                                  engine::Callback<> onClick) {
     RowLabel(e, card, row, name);
-    const Place place{{0.5f, 0.5f}, {270, RowY(row)}, {260, 130}};
+    const Place place{{0.5f, 0.5f}, {270, RowY(row)}, {280, kTouchHeight}};
     GameObject& button = MakeRect(e, card, std::string(name) + "Switch", place);
     button.AddComponent<engine::ui::Button>().BindInScene(std::move(onClick));
     GameObject& on = MakePanel(e, button, "On", {{0.5f, 0.5f}, {}, place.size}, kTeal);
@@ -72,7 +75,12 @@ VolumeRow Volume(engine::Engine& e, GameObject& card, int row, const char* name,
 void BuildSettingsScene(engine::Engine& e) {
     GameObject& screen = MakeScreen(e, "SettingsCanvas");
     auto& panel = screen.AddComponent<PlayerData_Settings>();
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -260}, {1000, 150}}, "SETTINGS", 110, kPink);
+    // The title sits left of centre to leave the top right corner to the coin balance.
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {-120, -260}, {680, 150}}, "SETTINGS", 100, kPink);
+    constexpr float kBadgeWidth = 300;
+    MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, -260}, {kBadgeWidth, 140}})
+        .Object()
+        .AddComponent<CoinBalance>();
     GameObject& card =
         MakePanel(e, screen, "Card", {{0.5f, 0.5f}, {0, -30}, {kCardWidth, 1080}}, kCard);
 
@@ -94,8 +102,9 @@ void BuildSettingsScene(engine::Engine& e) {
     panel.music = *music.slider;
     music.icon->sprite = panel.musicToggle[0];
 
-    MakeButton(e, card, "PrivacyPolicyButton", {{0.5f, 0.5f}, {0, RowY(5) - 10}, {600, 120}},
-               "PRIVACY POLICY", kPlum, OpenSceneBinding(scene_names::kPrivacyPolicy), 50);
+    MakeButton(e, card, "PrivacyPolicyButton",
+               {{0.5f, 0.5f}, {0, RowY(5) - 10}, {600, kTouchHeight}}, "PRIVACY POLICY", kPlum,
+               OpenSceneBinding(scene_names::kPrivacyPolicy), 50);
     MakeButton(e, screen, "CloseButton", {{0.5f, 0.5f}, {0, -680}, {560, 160}}, "CLOSE", kPink,
                ENGINE_BIND(&panel, PlayerData_Settings::OnCloseButtonClick), 72);
 }

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include "platform/headless/TempDirectory.h"
 
 namespace {
 
@@ -31,6 +34,35 @@ TEST(HeadlessBinary, AWindowedRunIsRefusedWithAHint) {
     const std::string out = Output(std::string(TR_HEADLESS_BINARY) + " 2>&1; echo status $?");
     EXPECT_NE(out.find("this binary has no window"), std::string::npos) << out;
     EXPECT_NE(out.find("status 2"), std::string::npos) << out;
+}
+
+// Opened from a notification on the command line: a coin gift is what the daily reward then
+// pays; data that is no gift opens the game as usual; the option without its data is refused.
+TEST(HeadlessBinary, OpensFromANotificationGivenOnTheCommandLine) {
+    const platform::TempDirectory dir;
+    const std::string script = (dir.Path() / "claim.scenario").string();
+    struct Case {
+        const char* data;
+        const char* coins;   // after the claim
+        const char* reward;  // the gift waiting before any screen opens, when checked
+    };
+    for (const Case c :
+         {Case{"GiveCoin_800", "800", "800"}, Case{"GiveCoin_10000", "5000", nullptr},
+          Case{"GiveCoin_lots", "50", "0"}, Case{"hello", "50", "0"}}) {
+        std::ofstream file(script);
+        if (c.reward) file << "expect game currentReward " << c.reward << "\n";
+        file << "scene DailyReward\nframes 2\ntap onClamButtonClick\nexpect pref coins " << c.coins
+             << "\n";
+        file.close();
+        const std::string out =
+            Output(std::string(TR_HEADLESS_BINARY) + " --headless --quiet --script " + script +
+                   " --open-notification '" + c.data + "' 2>&1; echo status $?");
+        EXPECT_NE(out.find("status 0"), std::string::npos) << c.data << ":\n" << out;
+        EXPECT_EQ(out.find("FAIL"), std::string::npos) << c.data << ":\n" << out;
+    }
+    const std::string missing = Output(std::string(TR_HEADLESS_BINARY) + " --headless --script " +
+                                       script + " --open-notification 2>&1; echo status $?");
+    EXPECT_NE(missing.find("status 2"), std::string::npos) << missing;
 }
 
 }  // namespace

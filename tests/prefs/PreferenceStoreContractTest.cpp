@@ -79,6 +79,19 @@ TEST_P(PreferenceStoreContract, WritingAnotherTypeReplacesTheValue) {
     EXPECT_EQ(store_->Keys(), std::vector<std::string>{"coins"});
 }
 
+TEST_P(PreferenceStoreContract, ValuesWrittenTogetherReadAsWrittenOneByOne) {
+    store_->SetString("coins", "old");
+    store_->SetMany({{"coins", std::int32_t{40}},
+                     {"isItemBaughted3", std::int32_t{1}},
+                     {"volume", 0.5f},
+                     {"name", std::string("Ann")}});
+    EXPECT_EQ(store_->Get("coins"), PrefValue(std::int32_t{40}));
+    EXPECT_EQ(store_->GetInt("isItemBaughted3", 0), 1);
+    EXPECT_EQ(store_->GetFloat("volume", 0), 0.5f);
+    EXPECT_EQ(store_->GetString("name", ""), "Ann");
+    EXPECT_EQ(store_->Keys().size(), 4u);
+}
+
 TEST_P(PreferenceStoreContract, DeleteKeyAndDeleteAll) {
     store_->SetInt("a", 1);
     store_->SetFloat("b", 2.0f);

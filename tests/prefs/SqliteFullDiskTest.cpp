@@ -191,6 +191,42 @@ TEST(SqlitePreferenceStoreFullDisk, AChangeThatFitsIsStoredWhenABigOneFails) {
     EXPECT_EQ(store->GetString("note", ""), big);
 }
 
+// Values written together (a purchase: the coins and the bought flag) are not split by a save that
+// has to be split: they stay out together while one of them does not fit, and the other changes
+// handed over with them still go in.
+TEST(SqlitePreferenceStoreFullDisk, ValuesWrittenTogetherAreSavedTogetherOrNotAtAll) {
+    TempDir dir;
+    const fs::path file = dir.Root() / SqlitePreferenceStore::kFileName;
+    const std::string big(30 * 1024, 'z');
+    const std::string report = prefs_test::RunInChild([&]() -> std::string {
+        signal(SIGXFSZ, SIG_IGN);
+        LogCapture log;
+        auto store = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
+        store->SetInt("coins", 1);
+        if (!store->Flush()) return "first save failed";
+        std::uintmax_t largest = 0;
+        for (const auto& entry : fs::directory_iterator(dir.Root()))
+            largest = std::max(largest, entry.file_size());
+        if (!SetFileSizeLimit(largest + 12 * 1024)) return "SKIP: cannot limit file sizes";
+        store->SetMany({{"coins", std::int32_t{77}}, {"note", big}});
+        store->SetInt("spins", 3);
+        if (store->Flush()) return "the 30 KB text fitted after all";
+        if (prefs_test::QueryFile(file, "SELECT value FROM prefs WHERE key = 'coins'") != "1")
+            return "the coins went in without the value written with them";
+        if (prefs_test::QueryFile(file, "SELECT value FROM prefs WHERE key = 'spins'") != "3")
+            return "a change handed over apart was held back";
+        if (store->GetInt("coins", 0) != 77) return "the coins are lost in memory";
+        if (!SetFileSizeLimit(std::nullopt)) return "cannot lift the limit";
+        if (!store->Flush()) return "still failing with room";
+        return "";
+    });
+    if (report.starts_with("SKIP")) GTEST_SKIP() << report;
+    EXPECT_EQ(report, "");
+    auto store = SqlitePreferenceStore::Open(dir.Root(), {});
+    EXPECT_EQ(store->GetInt("coins", 0), 77);
+    EXPECT_EQ(store->GetString("note", ""), big);
+}
+
 // Two launches of the game at once on one folder: each keeps its own view, both write, and every
 // value either of them saved is in the file afterwards.
 TEST(SqlitePreferenceStoreFullDisk, TwoProcessesWritingOneFileLoseNothing) {

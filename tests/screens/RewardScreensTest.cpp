@@ -12,6 +12,7 @@
 #include "game/screens/SkinItem.h"
 #include "game/screens/SkinSelection.h"
 #include "game/screens/SpinWheel.h"
+#include "game/services/NotificationSchedule.h"
 #include "tests/driver/DriverTestSupport.h"
 
 namespace {
@@ -101,6 +102,25 @@ TEST(SpinWheelTurn, EndsOnTheDrawnSectorAndPaysItsPrizeOnce) {
         s.Run("scene DailyReward\nframes 1\n");  // closing after the turn pays nothing more
         EXPECT_EQ(PlayerData::Coins(), prize);
     }
+}
+
+// The last spin cancels the spin reminders (9 to 12) at once and leaves other notifications; a
+// spin that leaves some cancels nothing. (The review request that follows goes to the ad
+// coordinator, whose review operation does nothing: no prompt to time.)
+TEST(SpinWheelLastSpin, CancelsTheSpinRemindersOnly) {
+    Session s;
+    engine::LocalNotifications& notifications = s.Engine().device.Notifications();
+    engine::LocalNotification reminder;
+    reminder.title = "Spin";
+    reminder.fireTime = engine::LocalDateTime{2030, 1, 1, 12, 0, 0};
+    ASSERT_EQ(s.Run("scene Spin\nframes 2\npref set spins int 2\n"), 0) << s.Output();
+    for (const std::int32_t id : {0, 9, 12})
+        notifications.Send(id, NotificationSchedule::kChannelId, reminder);
+    EXPECT_EQ(s.Run("tap OnSpinButtonCLick\nexpect notifications \"0,9,12\"\nseconds 4\n"
+                    "tap OnSpinButtonCLick\nexpect pref spins 0\nexpect notifications \"0\"\n"
+                    "seconds 0.2\nexpect store-card none\n"),
+              0)
+        << s.Output();
 }
 
 TEST(AvailabilityBadge, ShowsAPositiveCountAndPulsesItsButton) {

@@ -51,6 +51,20 @@ class TracingPreferenceStore final : public engine::PreferenceStore {
         Trace(key, "string " + nlohmann::json(std::string(value))
                                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
+    void SetMany(const std::vector<Entry>& entries) override {
+        inner_->SetMany(entries);
+        for (const auto& [key, value] : entries) {
+            if (const auto* i = std::get_if<std::int32_t>(&value)) {
+                Trace(key, fmt::format("int {}", *i));
+            } else if (const auto* f = std::get_if<float>(&value)) {
+                Trace(key, "float " + engine::FloatText(*f));
+            } else {
+                Trace(key, "string " +
+                               nlohmann::json(std::get<std::string>(value))
+                                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            }
+        }
+    }
     void DeleteKey(std::string_view key) override {
         inner_->DeleteKey(key);
         Trace(key, "absent");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/desktop/UiPointerRouter.h"
 #include "platform/desktop/UiTree.h"
 #include "tests/desktop/UiTestScene.h"
@@ -76,6 +77,17 @@ TEST_F(UiPointerRouterTest, TheTopmostThingUnderThePointerWinsAndCoversWhatIsBel
     Press({540, 960});
     Release({540, 960});
     EXPECT_EQ(clicks, 1);
+    // A level's number over its button, a sibling and not a child: only when it is no pointer
+    // target does the press reach the button.
+    auto& number = Rect(nullptr, {0.5f, 0.5f}, {200, 100}).AddComponent<engine::ui::Text>();
+    number.text = "2";
+    Press({540, 960});
+    Release({540, 960});
+    EXPECT_EQ(clicks, 1);
+    number.pointerTarget = false;
+    Press({540, 960});
+    Release({540, 960});
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(UiPointerRouterTest, AScaledUpButtonIsHitOverItsDrawnArea) {
