@@ -1,7 +1,8 @@
 // The browser build played in Debian's headless Chromium by touch alone, on a fresh profile:
-// through the first screens into level 1, steered by touch drags to the result panel; the coins
-// it pays are still there after a reload; with the server stopped a reload still plays (the
-// service worker); the console shows no error. Screenshots go to docs/screenshots/web-*.png, and
+// splash, consent, home, into level 1, steered by touch drags to the result panel of a won level
+// (the game hearing no mouse at all); the coins it pays are still there after a reload; with the
+// server stopped a reload still plays, into the level (the service worker); the console shows no
+// error. Any step that does not happen fails the test. Screenshots go to docs/screenshots/web-*.png, and
 // the page's figures (first frame, frame times) are printed at the end.
 //
 //   node browser-test.js SITE_DIR SCREENSHOT_DIR
@@ -10,8 +11,10 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { startServer } = require('./serve.js');
-const { WIDTH, HEIGHT, sleep, fail, screen, waitFor, tap, launchBrowser, openGame, playIntoLevel,
-        playLevel, percentile } = require('./touch-play.js');
+const { WIDTH, HEIGHT, sleep, fail, screen, waitFor, buttonLabelled, tap, launchBrowser, openGame,
+        playIntoLevel, playLevel, percentile } = require('./touch-play.js');
+
+const [siteDir, shotDir] = process.argv.slice(2);
 
 async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
@@ -23,10 +26,16 @@ async function main() {
   const browser = await launchBrowser(profile);
   const problems = [];
   let offline = false;  // the server has been stopped
-  // Offline, the browser itself reports the connectivity probe's failed request; that is the
-  // probe doing its job, not an error of the game.
-  const ignored = (text) =>
-    offline && text.startsWith('Failed to load resource: net::ERR_CONNECTION_REFUSED');
+  // The browser itself reports a request that failed, as an error. Two kinds are the game doing
+  // its job: offline, the connectivity probe finding no server; and the pictures of the bundled
+  // house-ad list, whose addresses are under .invalid, a name that never resolves (the game
+  // then shows no house ad). Any other failed request counts.
+  const ignored = (text, url) => {
+    if (!text.startsWith('Failed to load resource: net::')) return false;
+    if (offline && text.endsWith('ERR_CONNECTION_REFUSED')) return true;
+    const host = url ? new URL(url).hostname : '';
+    return host.endsWith('.invalid') && text.endsWith('ERR_NAME_NOT_RESOLVED');
+  };
   try {
     const page = await openGame(browser, url, problems, ignored);
     const firstFrameMs = await page.evaluate(() => window.trFirstFrameMs);
@@ -98,7 +107,7 @@ async function main() {
     // Still playing: the splash leads home with the consent kept, and the level plays by touch.
     const offlinePassed = await playIntoLevel(page, ['Splash', 'HomeScreen', 'Game']);
     if (offlinePassed.includes('CCPAScene')) fail('the consent given before was asked again offline');
-    const offlinePlay = await playLevel(page, 2, { seconds: 5 });
+    const offlinePlay = await playLevel(page, null, { seconds: 5 });
     console.log(`offline reload: ${offlinePassed.join(' → ')}, level played ${offlinePlay.drags} drags, ` +
                 `coins ${first.coins}`);
 

@@ -51,15 +51,17 @@ function launchBrowser(profile) {
 }
 
 // A new tab on the game, as a phone shows it, once its first frame is drawn. The console's errors
-// and the page's uncaught exceptions go to `problems`, but for those `ignored` accepts.
+// and the page's uncaught exceptions go to `problems`, but for those `ignored(text, url)` accepts.
 async function openGame(browser, url, problems, ignored = () => false) {
   const page = await browser.newPage();
   await page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, isMobile: true,
                            hasTouch: true });
   page.on('console', (m) => {
     const text = m.text();
-    if (ignored(text)) return;
-    if (m.type() === 'error' || text.startsWith('error:')) problems.push(`console: ${text}`);
+    const url = m.location().url || '';
+    if (ignored(text, url)) return;
+    if (m.type() === 'error' || text.startsWith('error:'))
+      problems.push(`console: ${text}${url ? ` (${url})` : ''}`);
   });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   await page.goto(url);
@@ -102,13 +104,13 @@ async function playIntoLevel(page, expected, shot = null) {
 // A level by touch: a finger down on the track, then dragged to where a careful player would
 // hold it, until a result panel opens, or for `seconds` when given; `shot` is where a screenshot
 // of the level part way in goes, if anywhere. Fails unless the level is
-// `level` and the game heard touches only. Returns the last screen, the browser's frame times
+// `level` (any, for null) and the game heard touches only. Returns the last screen, the browser's frame times
 // meanwhile and the number of drags.
 async function playLevel(page, level, { seconds = null, shot = null } = {}) {
   const over = (s) => s.texts.includes('Comlete') || s.texts.includes('TryAgian');
   const hud = await waitFor(page, 'the level HUD',
                             (s) => s.scene === 'Game' && s.aim !== null && !over(s), 30);
-  if (hud.level !== level) fail(`the level opened is level ${hud.level}, not level ${level}`);
+  if (level !== null && hud.level !== level) fail(`the level opened is level ${hud.level}, not level ${level}`);
   // The start panel may offer a video for a bonus start: a player in a hurry says no.
   const offer = buttonLabelled(hud, /no thanks/i) ? hud
     : await waitFor(page, 'the start panel', (s) => buttonLabelled(s, /no thanks/i), 3).catch(() => null);
@@ -166,5 +168,5 @@ function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 }
 
-module.exports = { WIDTH, HEIGHT, sleep, fail, screen, waitFor, tap, launchBrowser, openGame,
+module.exports = { WIDTH, HEIGHT, sleep, fail, screen, waitFor, buttonLabelled, tap, launchBrowser, openGame,
                    playIntoLevel, playLevel, percentile };
