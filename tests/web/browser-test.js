@@ -2,8 +2,9 @@
 // splash, consent, home, into level 1, steered by touch drags to the result panel of a won level
 // (the game hearing no mouse at all); the coins it pays are still there after a reload; with the
 // server stopped a reload still plays, into the level (the service worker); the console shows no
-// error. Any step that does not happen fails the test. Screenshots go to docs/screenshots/web-*.png, and
-// the page's figures (first frame, frame times) are printed at the end.
+// error. Any step that does not happen fails the test. Screenshots go to
+// docs/screenshots/web-*.png, and the page's figures (first frame, frame times) are printed at the
+// end.
 //
 //   node browser-test.js SITE_DIR SCREENSHOT_DIR
 'use strict';
@@ -57,7 +58,8 @@ async function main() {
     await page.screenshot({ path: path.join(shotDir, 'web-result.png') });
     if (!played.s.texts.includes('Comlete'))
       fail(`level 1 was lost twice: ${JSON.stringify(played.s.texts)}`);
-    console.log(`level 1 won by touch: ${played.drags} drags, ${played.s.touchEvents} touch events`);
+    console.log(`level 1 won by touch: ${played.drags} drags, ` +
+                `${played.s.touchEvents} touch events`);
     // The reward is taken as it is (the panel's "x2 VIDEO" would double it).
     const take = /^(collect|no thanks)$/i;
     const collect = await waitFor(page, 'the collect button', (s) => buttonLabelled(s, take), 10);
@@ -95,7 +97,8 @@ async function main() {
     await page.reload();
     await page.waitForFunction(() => window.trFirstFrameMs !== undefined, { timeout: 60000 });
     const reloaded = await waitFor(page, 'the store read back', (s) => s.coins !== undefined, 10);
-    if (reloaded.coins !== paid.coins) fail(`coins ${paid.coins} became ${reloaded.coins} after a reload`);
+    if (reloaded.coins !== paid.coins)
+      fail(`coins ${paid.coins} became ${reloaded.coins} after a reload`);
 
     // The server gone, a reload still plays: the service worker serves this build.
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -106,10 +109,11 @@ async function main() {
     const first = await waitFor(page, 'the game offline', (s) => s.coins === paid.coins, 20);
     // Still playing: the splash leads home with the consent kept, and the level plays by touch.
     const offlinePassed = await playIntoLevel(page, ['Splash', 'HomeScreen', 'Game']);
-    if (offlinePassed.includes('CCPAScene')) fail('the consent given before was asked again offline');
+    if (offlinePassed.includes('CCPAScene'))
+      fail('the consent given before was asked again offline');
     const offlinePlay = await playLevel(page, null, { seconds: 5 });
-    console.log(`offline reload: ${offlinePassed.join(' → ')}, level played ${offlinePlay.drags} drags, ` +
-                `coins ${first.coins}`);
+    console.log(`offline reload: ${offlinePassed.join(' → ')}, ` +
+                `level played ${offlinePlay.drags} drags, coins ${first.coins}`);
 
     const steps = [];
     for (let i = 1; i < frames.length; ++i) steps.push(frames[i] - frames[i - 1]);

@@ -71,12 +71,14 @@ async function openGame(browser, url, problems, ignored = () => false) {
 
 // From the first scene to the level by touch: the splash, the consent screen on a first launch,
 // the home screen's play button. Fails unless the screens named in `expected` come in that order
-// and the level opens; `shot` is where the home screen's screenshot goes, if anywhere. Returns the scenes passed.
+// and the level opens; `shot` is where the home screen's screenshot goes, if anywhere. Returns
+// the scenes passed.
 async function playIntoLevel(page, expected, shot = null) {
   const passed = [];
   for (let step = 0; step < 12 && passed.at(-1) !== 'Game'; ++step) {
     const s = await waitFor(page, 'a screen with a way on',
-                            (x) => x.scene === 'Game' || x.buttons.length > 0 || x.scene !== passed.at(-1), 20);
+                            (x) => x.scene === 'Game' || x.buttons.length > 0 ||
+                                   x.scene !== passed.at(-1), 20);
     if (passed.at(-1) !== s.scene) passed.push(s.scene);
     if (s.scene === 'Game') break;
     if (s.scene === 'CCPAScene') await tap(page, s, /agree|accept/i);
@@ -103,17 +105,19 @@ async function playIntoLevel(page, expected, shot = null) {
 
 // A level by touch: a finger down on the track, then dragged to where a careful player would
 // hold it, until a result panel opens, or for `seconds` when given; `shot` is where a screenshot
-// of the level part way in goes, if anywhere. Fails unless the level is
-// `level` (any, for null) and the game heard touches only. Returns the last screen, the browser's frame times
-// meanwhile and the number of drags.
+// of the level part way in goes, if anywhere. Fails unless the level is `level` (any, for null)
+// and the game heard touches only. Returns the last screen, the browser's frame times meanwhile
+// and the number of drags.
 async function playLevel(page, level, { seconds = null, shot = null } = {}) {
   const over = (s) => s.texts.includes('Comlete') || s.texts.includes('TryAgian');
   const hud = await waitFor(page, 'the level HUD',
                             (s) => s.scene === 'Game' && s.aim !== null && !over(s), 30);
-  if (level !== null && hud.level !== level) fail(`the level opened is level ${hud.level}, not level ${level}`);
+  if (level !== null && hud.level !== level)
+    fail(`the level opened is level ${hud.level}, not level ${level}`);
   // The start panel may offer a video for a bonus start: a player in a hurry says no.
   const offer = buttonLabelled(hud, /no thanks/i) ? hud
-    : await waitFor(page, 'the start panel', (s) => buttonLabelled(s, /no thanks/i), 3).catch(() => null);
+    : await waitFor(page, 'the start panel', (s) => buttonLabelled(s, /no thanks/i), 3)
+      .catch(() => null);
   if (offer) {
     await tap(page, offer, /no thanks/i);
     await waitFor(page, 'the start panel closing', (s) => !buttonLabelled(s, /no thanks/i), 10);
@@ -159,7 +163,8 @@ async function playLevel(page, level, { seconds = null, shot = null } = {}) {
   if (drags < 3) fail(`only ${drags} drags in the level: the finger never steered`);
   if (s.touchEvents - touchesBefore < drags)
     fail(`${drags} drags, but the game heard ${s.touchEvents - touchesBefore} touch events`);
-  if (s.mouseEvents !== 0) fail(`the game heard ${s.mouseEvents} mouse events; touch only was used`);
+  if (s.mouseEvents !== 0)
+    fail(`the game heard ${s.mouseEvents} mouse events; touch only was used`);
   const frames = await page.evaluate(() => window.trFrames);
   return { s, frames, drags };
 }
@@ -168,5 +173,5 @@ function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 }
 
-module.exports = { WIDTH, HEIGHT, sleep, fail, screen, waitFor, buttonLabelled, tap, launchBrowser, openGame,
-                   playIntoLevel, playLevel, percentile };
+module.exports = { WIDTH, HEIGHT, sleep, fail, screen, waitFor, buttonLabelled, tap,
+                   launchBrowser, openGame, playIntoLevel, playLevel, percentile };

@@ -27,7 +27,9 @@ function transferSizes() {
     const data = fs.readFileSync(path.join(siteDir, name));
     return { name, raw: data.length, gzip: zlib.gzipSync(data, { level: 9 }).length };
   });
-  for (const r of rows) console.log(`  ${r.name.padEnd(24)} ${String(r.raw).padStart(9)} B, gzip ${String(r.gzip).padStart(9)} B`);
+  for (const r of rows)
+    console.log(`  ${r.name.padEnd(24)} ${String(r.raw).padStart(9)} B, ` +
+                `gzip ${String(r.gzip).padStart(9)} B`);
   const total = rows.reduce((sum, r) => sum + r.gzip, 0);
   const raw = rows.reduce((sum, r) => sum + r.raw, 0);
   console.log(`transfer size: ${(total / 1024 / 1024).toFixed(2)} MiB gzip (${total} B; ` +
@@ -48,8 +50,8 @@ async function withFreshBrowser(use) {
 
 const describe = (values, unit) => {
   const sorted = values.slice().sort((a, b) => a - b);
-  return `median ${percentile(sorted, 0.5).toFixed(2)} ${unit}, p99 ${percentile(sorted, 0.99).toFixed(2)} ` +
-         `${unit}, over ${sorted.length}`;
+  return `median ${percentile(sorted, 0.5).toFixed(2)} ${unit}, ` +
+         `p99 ${percentile(sorted, 0.99).toFixed(2)} ${unit}, over ${sorted.length}`;
 };
 
 async function main() {
@@ -66,14 +68,16 @@ async function main() {
         return page.evaluate(() => window.trFirstFrameMs);
       }));
     }
-    console.log(`first frame after navigation: ${firstFrames.map((t) => t.toFixed(0)).join(', ')} ms`);
+    const shown = firstFrames.map((t) => t.toFixed(0)).join(', ');
+    console.log(`first frame after navigation: ${shown} ms`);
 
     await withFreshBrowser(async (browser) => {
       const page = await openGame(browser, url, problems);
       await playIntoLevel(page, ['Splash', 'CCPAScene', 'HomeScreen', 'Game']);
       const played = await playLevel(page, 1);
       const steps = [];
-      for (let i = 1; i < played.frames.length; ++i) steps.push(played.frames[i] - played.frames[i - 1]);
+      for (let i = 1; i < played.frames.length; ++i)
+        steps.push(played.frames[i] - played.frames[i - 1]);
       console.log(`level 1 by touch at ${WIDTH}x${HEIGHT} (SwiftShader), ended with ` +
                   `${JSON.stringify(played.s.texts.filter((t) => /Comlete|TryAgian/.test(t)))}`);
       console.log(`  frame interval: ${describe(steps, 'ms')}`);
