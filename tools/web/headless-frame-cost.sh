@@ -3,6 +3,9 @@
 # careful autopilot for 70 s of game time (4 200 frames), each run as a whole process, less the
 # same process's start-up alone (an empty script). Medians of RUNS runs; a run that fails or logs
 # an error stops the measurement, since timing a broken path would tell nothing.
+# Both run without a network (a network namespace of their own, where the machine allows one):
+# under node the wasm build has none, and the native one would otherwise wait at exit for its
+# launch's web requests, which is the resolver's time, not the game's.
 #   tools/web/headless-frame-cost.sh [RUNS]   (after the release and web builds)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -23,16 +26,23 @@ median_ms() {
   for _ in $(seq "$runs"); do
     local start end out
     start=$(date +%s%N)
-    out=$("$@" --headless --quiet --script "$script" 2>&1) || { echo "run failed: $out" >&2; exit 1; }
+    local status=0
+    out=$("$@" --headless --quiet --script "$script" 2>&1) || status=$?
     end=$(date +%s%N)
-    if grep -q -e '^error:' -e '^FAIL:' <<<"$out"; then echo "run failed: $out" >&2; exit 1; fi
+    if [ $status != 0 ] || grep -q -e '^error:' -e '^FAIL:' <<<"$out"; then
+      echo "run failed (status $status): $(tail -c 800 <<<"$out")" >&2
+      exit 1
+    fi
     times+=($(((end - start) / 1000)))
   done
   printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
 }
 
+offline=()
+if unshare -n true 2>/dev/null; then offline=(unshare -n); else echo "note: run with the network" >&2; fi
 for build in native wasm; do
   if [ $build = native ]; then cmd=("$native"); else cmd=(node --no-experimental-fetch "$wasm"); fi
+  cmd=("${offline[@]}" "${cmd[@]}")
   level=$(median_ms "$dir/level.scenario" "${cmd[@]}")
   start=$(median_ms "$dir/empty.scenario" "${cmd[@]}")
   awk -v b=$build -v l="$level" -v s="$start" \
