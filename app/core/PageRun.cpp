@@ -6,6 +6,7 @@
 
 #include "app/core/AppSession.h"
 #include "app/core/Autopilot.h"
+#include "game/run/LevelNumber.h"
 #include "game/run/PlayerController.h"
 #include "game/services/ConfigKeys.h"
 #include "platform/web/PageRunner.h"
@@ -47,6 +48,7 @@ int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
                                    AutopilotMode::Rich, seen);
             screen["aim"] = aim ? nlohmann::json(*aim) : nlohmann::json(nullptr);
             screen["coins"] = engine.Prefs().GetInt("coins", 0);
+            screen["level"] = LevelNumber::Current() + 1;  // as the level's HUD shows it
         };
         platform::web::RunInPage(session->Engine(), std::move(page));
         return 0;

@@ -9,6 +9,7 @@
 
 #include "platform/curl/PictureDecoder.h"
 #include "platform/curl/UrlPolicy.h"
+#include "platform/web/PageRunner.h"
 
 namespace platform::web {
 
@@ -232,6 +233,15 @@ WebRequestHandle FetchWebRequests::Start(const std::string& url, WebRequestKind 
         } else {
             Finish(*state_, t, std::move(r), std::move(body));
         }
+        return request;
+    }
+    // Run from a shell under node (the headless game), the page has no browser to fetch with: a web
+    // address fails as on a machine without a network, rather than reaching for a missing XHR.
+    if (!InBrowser()) {
+        WebResult r;
+        r.networkError = true;
+        r.error = "Couldn't connect to server (" + url + ")";
+        state_->finished.emplace_back(id, std::move(r));
         return request;
     }
     emscripten_fetch_attr_t attr;

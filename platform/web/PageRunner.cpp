@@ -119,6 +119,8 @@ class Page {
                                  {"texts", texts},
                                  {"buttons", buttons},
                                  {"paused", hidden_ || lost_},
+                                 {"touchEvents", touchEvents_},
+                                 {"mouseEvents", mouseEvents_},
                                  {"frameWorkMs", workMs_}};
         if (options_.describe) options_.describe(screen);
         return screen.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -237,6 +239,7 @@ class Page {
 
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* m, void* self) {
         auto& page = *static_cast<Page*>(self);
+        ++page.mouseEvents_;
         page.audio_.Resume();  // the browser lets sound start only after the player's gesture
         page.Mouse(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? SDL_MOUSEBUTTONDOWN
                    : type == EMSCRIPTEN_EVENT_MOUSEUP ? SDL_MOUSEBUTTONUP
@@ -247,6 +250,7 @@ class Page {
 
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* t, void* self) {
         auto& page = *static_cast<Page*>(self);
+        ++page.touchEvents_;
         page.audio_.Resume();
         const Uint32 kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? SDL_FINGERDOWN
                             : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? SDL_FINGERMOTION
@@ -320,6 +324,9 @@ class Page {
     std::optional<long> primary_;  // the finger that is the pointer
     static constexpr std::size_t kKeptFrameTimes = 3600;
     std::vector<double> workMs_;  // the latest frames' times, for the page's figures
+    // How the player's input came, so that a test can tell a game played by touch alone.
+    long touchEvents_ = 0;
+    long mouseEvents_ = 0;
     bool hidden_ = false;
     bool lost_ = false;
     bool first_ = true;
