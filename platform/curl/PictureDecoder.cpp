@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "platform/curl/PngCheck.h"
+
 namespace platform::curl {
 namespace {
 
@@ -38,6 +40,9 @@ DecodedPicture DecodePicture(std::string_view body, int maxSide, std::string nam
     if (width <= 0 || height <= 0 || width > maxSide || height > maxSide)
         return "The picture is " + std::to_string(width) + " x " + std::to_string(height) +
                ", larger than the limit of " + std::to_string(maxSide) + " on a side.";
+    if (PictureFormatOf(body) == PictureFormat::Png) {
+        if (auto problem = PngStructureProblem(body)) return *std::move(problem);
+    }
     std::unique_ptr<stbi_uc, StbFree> pixels(
         stbi_load_from_memory(bytes, length, &width, &height, &channels, 4));
     if (!pixels)

@@ -3,7 +3,9 @@
 // and JPEG are accepted, told by their signatures before any decoder sees a byte (the decoder
 // library reads other formats too, and some of its readers can be made to spin forever by a
 // truncated file), and pictures whose sides pass the limit are refused from the header before
-// any pixel is decoded, so a tiny file that claims to be huge costs nothing.
+// any pixel is decoded, so a tiny file that claims to be huge costs nothing. A PNG's chunks are
+// walked first (PngCheck), so neither a chunk that claims more bytes than the body holds nor data
+// that unpacks to more than the picture's size makes the decoder take gigabytes.
 //
 // A plain function of the body, with no state, so a fuzzer can call it directly.
 #include <memory>

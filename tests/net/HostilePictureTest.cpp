@@ -40,6 +40,14 @@ std::string JpegBytes(int w, int h) {
     return jpeg;
 }
 
+// A 256 x 256 picture relabelled 4 x 2: its image data unpacks to 256 kB instead of 40 bytes.
+std::string PngThatUnpacksTooFar() {
+    std::string png = net_test::PngBytes(256, 256);
+    const std::string side{"\0\0\0\4\0\0\0\2", 8};  // width and height in the header chunk
+    png.replace(16, side.size(), side);
+    return png;
+}
+
 std::string ErrorOf(const DecodedPicture& d) {
     const auto* text = std::get_if<std::string>(&d);
     return text ? *text : std::string();
@@ -61,7 +69,18 @@ TEST(PictureDecoder, AcceptsOnlyPngAndJpegWithinTheSizeLimit) {
         {"gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00", "only PNG and JPEG"},
         {"bmp", "BM" + std::string(60, '\0'), "only PNG and JPEG"},
         {"empty", "", "empty"},
-        {"png cut short", png.substr(0, 40), "could not be decoded"},
+        {"png cut short", png.substr(0, 40), "damaged"},
+        // A 6 x 3 picture with a chunk that claims far more than the 78-byte body: the decoder
+        // would grow its buffer to 2 GB for it.
+        {"chunk longer than the body",
+         std::string("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52"
+                     "\x00\x00\x00\x06\x00\x00\x00\x03\x08\x00\x00\x00\x00\x95\x6a\x21"
+                     "\x27\x00\x00\x00\x10\x49\x44\x41\x54\x78\x44\x41\x54\x78\x5e\x63"
+                     "\x8c\x62\x00\x01\x26\x06\x64\x0a\x00\x07\x5c\x00\x60\x78\x4c\x62"
+                     "\xcf\x49\x44\x41\x54\x49\x42\x60\x82",
+                     73),
+         "more than the body holds"},
+        {"data that unpacks too far", PngThatUnpacksTooFar(), "unpacks to more than its size"},
         {"png too large", net_test::PngBytes(64, 8), "larger than the limit of 32"},
     };
     for (const Case& c : cases) {
