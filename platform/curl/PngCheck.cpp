@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform::curl {
@@ -55,9 +56,11 @@ struct Header {
     std::string joined;
     for (std::string_view piece : packed) joined += piece;
     if (limit > static_cast<std::uint64_t>(INT_MAX) - 1 || joined.size() > INT_MAX) return false;
-    std::vector<char> scratch(static_cast<std::size_t>(limit) + 1);
-    const int made = stbi_zlib_decode_buffer(scratch.data(), static_cast<int>(scratch.size()),
-                                             joined.data(), static_cast<int>(joined.size()));
+    // Left uninitialised: only the bytes the data unpacks to are ever touched.
+    const auto size = static_cast<std::size_t>(limit) + 1;
+    const auto scratch = std::make_unique_for_overwrite<char[]>(size);
+    const int made = stbi_zlib_decode_buffer(scratch.get(), static_cast<int>(size), joined.data(),
+                                             static_cast<int>(joined.size()));
     return made >= 0 && static_cast<std::uint64_t>(made) <= limit;
 }
 
