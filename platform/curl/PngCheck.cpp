@@ -58,7 +58,7 @@ struct Header {
     if (limit > static_cast<std::uint64_t>(INT_MAX) - 1 || joined.size() > INT_MAX) return false;
     // Left uninitialised: only the bytes the data unpacks to are ever touched.
     const auto size = static_cast<std::size_t>(limit) + 1;
-    const auto scratch = std::make_unique_for_overwrite<char[]>(size);
+    const std::unique_ptr<char[]> scratch(new char[size]);
     const int made = stbi_zlib_decode_buffer(scratch.get(), static_cast<int>(size), joined.data(),
                                              static_cast<int>(joined.size()));
     return made >= 0 && static_cast<std::uint64_t>(made) <= limit;
