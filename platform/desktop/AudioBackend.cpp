@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioChannels.h"
 #include "platform/desktop/SynthClips.h"
 
 namespace platform::desktop {
@@ -83,31 +84,13 @@ int AudioBackend::FreeSourceChannel() const {
 
 void AudioBackend::Sync(engine::Engine& engine) {
     if (!open_) return;
-    for (auto& [key, channel] : channels_) channel.seen = false;
-    for (engine::AudioSource* source : engine.FindObjectsOfType<engine::AudioSource>()) {
-        auto [it, fresh] = channels_.try_emplace(source);
-        Channel& channel = it->second;
-        if (fresh || channel.source.Get() != source) {
-            channel = Channel{engine::Ref<engine::AudioSource>(source),
-                              FreeSourceChannel(),
-                              0,
-                              source->OneShotCount(),
-                              {},
-                              false};
-        }
-        channel.seen = true;
-        SyncChannel(channel, *source);
-    }
-    // Channels whose objects went away or were hidden fall silent.
-    for (auto it = channels_.begin(); it != channels_.end();) {
-        if (it->second.seen) {
-            ++it;
-            continue;
-        }
-        if (it->second.mixerChannel >= 0) Mix_HaltChannel(it->second.mixerChannel);
-        for (const Voice& v : it->second.voices) Mix_HaltChannel(v.channel);
-        it = channels_.erase(it);
-    }
+    engine::SyncAudioChannels(
+        engine, channels_, [this](Channel& channel) { channel.mixerChannel = FreeSourceChannel(); },
+        [this](Channel& channel, engine::AudioSource& source) { SyncChannel(channel, source); },
+        [](const Channel& channel) {
+            if (channel.mixerChannel >= 0) Mix_HaltChannel(channel.mixerChannel);
+            for (const Voice& v : channel.voices) Mix_HaltChannel(v.channel);
+        });
 }
 
 void AudioBackend::SyncChannel(Channel& channel, engine::AudioSource& source) {

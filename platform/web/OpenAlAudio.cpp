@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioChannels.h"
 #include "platform/desktop/SynthClips.h"
 
 namespace platform::web {
@@ -90,29 +91,13 @@ ALuint OpenAlAudio::FreePoolVoice() {
 
 void OpenAlAudio::Sync(engine::Engine& engine) {
     if (!context_) return;
-    for (auto& [key, channel] : channels_) channel.seen = false;
-    for (engine::AudioSource* source : engine.FindObjectsOfType<engine::AudioSource>()) {
-        auto [it, fresh] = channels_.try_emplace(source);
-        Channel& channel = it->second;
-        if (fresh || channel.source.Get() != source) {
+    engine::SyncAudioChannels(
+        engine, channels_, [](Channel& channel) { alGenSources(1, &channel.voice); },
+        [this](Channel& channel, engine::AudioSource& source) { SyncChannel(channel, source); },
+        [](const Channel& channel) {
             if (channel.voice) alDeleteSources(1, &channel.voice);
-            channel = Channel{
-                engine::Ref<engine::AudioSource>(source), 0, 0, source->OneShotCount(), {}, false};
-            alGenSources(1, &channel.voice);
-        }
-        channel.seen = true;
-        SyncChannel(channel, *source);
-    }
-    // Channels whose objects went away or were hidden fall silent.
-    for (auto it = channels_.begin(); it != channels_.end();) {
-        if (it->second.seen) {
-            ++it;
-            continue;
-        }
-        if (it->second.voice) alDeleteSources(1, &it->second.voice);
-        for (const Voice& v : it->second.voices) alSourceStop(v.source);
-        it = channels_.erase(it);
-    }
+            for (const Voice& v : channel.voices) alSourceStop(v.source);
+        });
 }
 
 void OpenAlAudio::SyncChannel(Channel& channel, engine::AudioSource& source) {

@@ -40,6 +40,14 @@ struct FullDisk {
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
+// Room for a page or two more in the store's largest file: a coin write fits, 30 KB does not.
+[[nodiscard]] bool LeaveRoomForAFewPages(const fs::path& folder) {
+    std::uintmax_t largest = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        largest = std::max(largest, entry.file_size());
+    return SetFileSizeLimit(largest + 12 * 1024);
+}
+
 const FullDisk kFileSizeLimit{
     "file size limit",
     [](const fs::path& scratch) -> std::optional<fs::path> {
@@ -166,11 +174,7 @@ TEST(SqlitePreferenceStoreFullDisk, AChangeThatFitsIsStoredWhenABigOneFails) {
         auto store = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
         store->SetInt("coins", 1);
         if (!store->Flush()) return "first save failed";
-        // Room for a page or two more in the log: a coin write fits, 30 KB does not.
-        std::uintmax_t largest = 0;
-        for (const auto& entry : fs::directory_iterator(dir.Root()))
-            largest = std::max(largest, entry.file_size());
-        if (!SetFileSizeLimit(largest + 12 * 1024)) return "SKIP: cannot limit file sizes";
+        if (!LeaveRoomForAFewPages(dir.Root())) return "SKIP: cannot limit file sizes";
         store->SetString("note", big);
         store->SetInt("coins", 77);
         if (store->Flush()) return "the 30 KB text fitted after all";
@@ -204,10 +208,7 @@ TEST(SqlitePreferenceStoreFullDisk, ValuesWrittenTogetherAreSavedTogetherOrNotAt
         auto store = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
         store->SetInt("coins", 1);
         if (!store->Flush()) return "first save failed";
-        std::uintmax_t largest = 0;
-        for (const auto& entry : fs::directory_iterator(dir.Root()))
-            largest = std::max(largest, entry.file_size());
-        if (!SetFileSizeLimit(largest + 12 * 1024)) return "SKIP: cannot limit file sizes";
+        if (!LeaveRoomForAFewPages(dir.Root())) return "SKIP: cannot limit file sizes";
         store->SetMany({{"coins", std::int32_t{77}}, {"note", big}});
         store->SetInt("spins", 3);
         if (store->Flush()) return "the 30 KB text fitted after all";
