@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/run/GameStartRVPanel.h"
 #include "scenes/game/hud/HudWidgets.h"
 
@@ -20,9 +21,13 @@ GameStartRVPanel& BuildStartPanel(engine::Engine& e, GameObject& canvas) {
     play.BindInScene(SetActiveBinding(play.Object(), false));
     play.Object().SetActive(false);
 
+    // The offer is modal: the dim behind its card takes the presses meant for the level's own
+    // buttons (the pause button would open its card under this one), and goes with the card.
+    GameObject& shade = MakeFill(e, &root, "RvButton");
+    shade.AddComponent<engine::ui::Image>().color = kDim;
+    panel.RvButton = shade;
     GameObject& offer =
-        MakePanel(e, root, "RvButton", {{0.5f, 0.5f}, {0, -300}, {860, 600}}, kCard);
-    panel.RvButton = offer;
+        MakePanel(e, shade, "OfferCard", {{0.5f, 0.5f}, {0, -300}, {860, 600}}, kCard);
     MakeLabel(e, offer, "OfferTitle", {{0.5f, 1}, {0, -90}, {800, 110}}, "BONUS START", 84, kInk);
     MakeButton(e, offer, "WatchButton", {{0.5f, 0.5f}, {0, -10}, {700, 170}}, "WATCH VIDEO", kGold,
                ENGINE_BIND(&panel, GameStartRVPanel::OnRvButtonClick))
