@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/screens/Splash.h"
 #include "scenes/AdManagerObject.h"
+#include "scenes/LogOverlayObject.h"
 #include "scenes/SoundManagerObject.h"
 #include "scenes/notifications/NotificationObjects.h"
 #include "scenes/widgets/Widgets.h"
@@ -15,6 +16,7 @@ void BuildSplashScene(engine::Engine& e) {
     BuildSoundManager(e);
     BuildAdManager(e);
     notifications::BuildNotificationObjects(e);
+    BuildLogOverlay(e);
     engine::GameObject& screen = MakeScreen(e, "SplashCanvas");
     screen.AddComponent<Splash>();
     MakeLabel(e, screen, "Title", {{0.5f, 0.5f}, {0, 260}, {1060, 220}}, "TRESS RUN", 150, kPink);
