@@ -18,18 +18,17 @@ namespace {
 using engine::GameObject;
 using namespace widgets;
 
-constexpr float kTopRowY = -250;  // below the banner strip
 constexpr engine::Vec2 kPlaySize{640, 220};
 constexpr engine::Vec2 kMetaSize{300, 170};
 constexpr float kMetaGap = 24;
 
 void BuildHeader(engine::Engine& e, GameObject& screen, HomeScreen& home) {
+    // The store checks for a newer version when home opens; RATE asks it for the review prompt.
+    auto& store = home.Object().AddComponent<AppUpdateCall>();
     constexpr float kBadgeWidth = 420;
     home.coinText =
         MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, kTopRowY}, {kBadgeWidth, 150}});
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -560}, {1040, 220}}, "TRESS RUN", 140, kPink);
-    // The store checks for a newer version when home opens; RATE asks it for the review prompt.
-    auto& store = screen.AddComponent<AppUpdateCall>();
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -440}, {1040, 220}}, "TRESS RUN", 140, kPink);
     MakeButton(e, screen, "RateButton", {{0, 1}, {20 + 150, kTopRowY}, {300, 150}}, "RATE US",
                kPlum, ENGINE_BIND(&store, AppUpdateCall::RequestForReview), 52);
 }
@@ -88,9 +87,10 @@ void BuildMetaButtons(engine::Engine& e, GameObject& screen, HomeScreen& home) {
 HomeScreen& BuildHomeScene(engine::Engine& e) {
     GameObject& screen = MakeScreen(e, "HomeCanvas");
     auto& home = screen.AddComponent<HomeScreen>();
-    BuildHeader(e, screen, home);
-    BuildPlay(e, screen, home);
-    BuildMetaButtons(e, screen, home);
+    GameObject& content = SafeArea(screen);
+    BuildHeader(e, content, home);
+    BuildPlay(e, content, home);
+    BuildMetaButtons(e, content, home);
     BuildHouseAdPanel(e, screen);  // last, so it covers the screen when it pops up
     return home;
 }

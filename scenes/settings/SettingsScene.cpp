@@ -72,9 +72,10 @@ VolumeRow Volume(engine::Engine& e, GameObject& card, int row, const char* name,
 void BuildSettingsScene(engine::Engine& e) {
     GameObject& screen = MakeScreen(e, "SettingsCanvas");
     auto& panel = screen.AddComponent<PlayerData_Settings>();
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -260}, {1000, 150}}, "SETTINGS", 110, kPink);
+    GameObject& content = SafeArea(screen);
+    MakeLabel(e, content, "Title", {{0.5f, 1}, {0, -140}, {1000, 150}}, "SETTINGS", 110, kPink);
     GameObject& card =
-        MakePanel(e, screen, "Card", {{0.5f, 0.5f}, {0, -30}, {kCardWidth, 1080}}, kCard);
+        MakePanel(e, content, "Card", {{0.5f, 0.5f}, {0, -30}, {kCardWidth, 1080}}, kCard);
 
     panel.ConsentToggle =
         Switch(e, card, 0, "CONSENT", ENGINE_BIND(&panel, PlayerData_Settings::onConsentCLick));
@@ -96,7 +97,7 @@ void BuildSettingsScene(engine::Engine& e) {
 
     MakeButton(e, card, "PrivacyPolicyButton", {{0.5f, 0.5f}, {0, RowY(5) - 10}, {600, 120}},
                "PRIVACY POLICY", kPlum, OpenSceneBinding(scene_names::kPrivacyPolicy), 50);
-    MakeButton(e, screen, "CloseButton", {{0.5f, 0.5f}, {0, -680}, {560, 160}}, "CLOSE", kPink,
+    MakeButton(e, content, "CloseButton", {{0.5f, 0.5f}, {0, -680}, {560, 160}}, "CLOSE", kPink,
                ENGINE_BIND(&panel, PlayerData_Settings::OnCloseButtonClick), 72);
 }
 

@@ -21,7 +21,7 @@ using namespace scenes::game::hud;
 
 constexpr engine::Vec2 kCardSize{500, 380};
 constexpr float kColumnX = 262;
-constexpr float kFirstRowY = -585;  // from the top
+constexpr float kFirstRowY = -465;  // from the top of the safe area
 constexpr float kRowStep = 400;
 
 constexpr engine::Color kGreen{0.3f, 0.75f, 0.4f, 1};
@@ -92,10 +92,11 @@ void BuildSkinScene(engine::Engine& e) {
     const menu::MenuFrame frame = menu::BuildTitleBar(
         e, canvas, "SKINS", ENGINE_BIND(&screen, SkinSelection::BackButtonClick));
     screen.coinTxt = frame.coins;
-    for (int i = 0; i < game::kSkinCount; ++i) BuildCard(e, canvas, i);
-    MakeButton(e, canvas, "NextButton", {{0.5f, 0}, {0, 265}, {560, 150}}, "PLAY", kPink,
+    GameObject& content = *frame.canvas;
+    for (int i = 0; i < game::kSkinCount; ++i) BuildCard(e, content, i);
+    MakeButton(e, content, "NextButton", {{0.5f, 0}, {0, 265}, {560, 150}}, "PLAY", kPink,
                ENGINE_BIND(&screen, SkinSelection::NextButtonClick));
-    BuildPrompt(e, canvas, screen);
+    BuildPrompt(e, canvas, screen);  // its shade covers the whole screen
 }
 
 void RegisterSkinScene(engine::SceneRegistry& registry) {

@@ -17,8 +17,9 @@ void BuildSplashScene(engine::Engine& e) {
     BuildAdManager(e);
     notifications::BuildNotificationObjects(e);
     BuildLogOverlay(e);
-    engine::GameObject& screen = MakeScreen(e, "SplashCanvas");
-    screen.AddComponent<Splash>();
+    engine::GameObject& canvas = MakeScreen(e, "SplashCanvas");
+    canvas.AddComponent<Splash>();
+    engine::GameObject& screen = SafeArea(canvas);
     MakeLabel(e, screen, "Title", {{0.5f, 0.5f}, {0, 260}, {1060, 220}}, "TRESS RUN", 150, kPink);
     MakeLabel(e, screen, "Tagline", {{0.5f, 0.5f}, {0, 90}, {1000, 90}},
               "Grow it. Colour it. Spend it.", 56, kInk);
