@@ -12,9 +12,11 @@ namespace scenes {
 namespace {
 
 constexpr int kAboveEveryScreen = 1000;  // sort order: over the screens, their panels and cards
-constexpr int kLines = 6;
+constexpr int kLines = 4;
 constexpr float kFontSize = 30;
-constexpr float kLineHeight = kFontSize * 1.25f;
+constexpr float kMargin = 16;
+// Room for each message to wrap once on a portrait screen.
+constexpr float kStripHeight = kFontSize * 1.25f * kLines * 2;
 
 }  // namespace
 
@@ -27,23 +29,33 @@ LogOverlayToggle& BuildLogOverlay(engine::Engine& e) {
     frame.sizeDelta = {0, 0};
     root.AddComponent<engine::ui::Canvas>().sortOrder = kAboveEveryScreen;
 
-    // A strip along the bottom edge, where no screen keeps a button the log would cover.
-    engine::GameObject& strip = e.CreateObject("LogText", &root);
+    // A dark strip along the bottom edge, so the lines read over any screen. While shown it takes
+    // the touches on it: a press on what lies under it needs the log hidden first.
+    engine::GameObject& strip = e.CreateObject("LogStrip", &root);
     auto& rect = strip.AddComponent<engine::ui::RectTransform>();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 0};
     rect.pivot = {0.5f, 0};
-    rect.anchoredPosition = {0, 12};
-    rect.sizeDelta = {-24, kLineHeight * kLines};
-    auto& label = strip.AddComponent<engine::ui::Text>();
+    rect.anchoredPosition = {0, 0};
+    rect.sizeDelta = {0, kStripHeight};
+    auto& backing = strip.AddComponent<engine::ui::Image>();
+    backing.color = {0, 0, 0, 0.6f};
+
+    engine::GameObject& lines = e.CreateObject("LogText", &strip);
+    auto& inset = lines.AddComponent<engine::ui::RectTransform>();
+    inset.anchorMin = {0, 0};
+    inset.anchorMax = {1, 1};
+    inset.sizeDelta = {-2 * kMargin, -2 * kMargin};
+    auto& label = lines.AddComponent<engine::ui::Text>();
     label.fontSize = kFontSize;
     label.align = engine::ui::TextAlign::Left;
     label.bold = false;
     label.color = {1, 1, 0.85f, 1};
-    strip.AddComponent<ShowDebugTextInUI>().maxLines = kLines;
+    lines.AddComponent<ShowDebugTextInUI>().maxLines = kLines;
 
     auto& toggle = root.AddComponent<LogOverlayToggle>();
     toggle.label = label;
+    toggle.backing = backing;
     toggle.SetShown(false);
     e.DontDestroyOnLoad(root);
     return toggle;

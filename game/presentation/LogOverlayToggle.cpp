@@ -9,6 +9,7 @@ void LogOverlayToggle::OnFrame() {
 
 void LogOverlayToggle::SetShown(bool shown) {
     if (label) label->SetEnabled(shown);
+    if (backing) backing->SetEnabled(shown);
 }
 
 bool LogOverlayToggle::Shown() const {

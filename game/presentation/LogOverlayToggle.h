@@ -4,12 +4,14 @@
 // keeps collecting, so the last lines are there the moment it is shown again.
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class LogOverlayToggle : public engine::Component {
   public:
     // scene fields
-    engine::Ref<engine::ui::Text> label;  // the overlay's label
+    engine::Ref<engine::ui::Text> label;     // the overlay's label
+    engine::Ref<engine::ui::Image> backing;  // drawn behind the label, shown with it
 
     void OnFrame() override;
 
