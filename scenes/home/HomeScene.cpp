@@ -9,6 +9,7 @@
 #include "game/screens/HomeScreen.h"
 #include "game/services/AppUpdateCall.h"
 #include "scenes/HouseAdPanel.h"
+#include "scenes/home/BouncingBalls.h"
 #include "scenes/menu/AvailabilityBadge.h"
 #include "scenes/widgets/Widgets.h"
 
@@ -85,6 +86,7 @@ void BuildMetaButtons(engine::Engine& e, GameObject& screen, HomeScreen& home) {
 }  // namespace
 
 HomeScreen& BuildHomeScene(engine::Engine& e) {
+    BuildBouncingBalls(e);  // under the canvas: the world is drawn first
     GameObject& screen = MakeScreen(e, "HomeCanvas");
     auto& home = screen.AddComponent<HomeScreen>();
     GameObject& content = SafeArea(screen);
