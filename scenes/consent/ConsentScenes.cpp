@@ -6,6 +6,7 @@
 #include "game/services/ATTChecker.h"
 #include "game/services/CCPA.h"
 #include "game/services/PrivacyPolicy.h"
+#include "scenes/consent/PolicyPages.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace scenes::consent {
@@ -70,14 +71,10 @@ void BuildPrivacyPolicyScene(engine::Engine& e) {
     GameObject& screen = MakeScreen(e, "PrivacyPolicyCanvas");
     auto& policy = screen.AddComponent<PrivacyPolicy>();
     GameObject& content = SafeArea(screen);
-    constexpr float kCard = 600;
-    GameObject& card = TitledCard(e, content, "PRIVACY POLICY", kCard);
-    BodyText(e, card,
-             "Your progress, coins and settings stay on this device. Ads come from two ad "
-             "networks, which are told whether you consented. You can change that in Settings "
-             "at any time.",
-             kCard);
-    MakeButton(e, content, "AgreeButton", {{0.5f, 0.5f}, {0, -300}, kMainButton}, "AGREE", kPink,
+    MakeLabel(e, content, "Title", {{0.5f, 1}, {0, -200}, {1000, 150}}, "PRIVACY POLICY", 96,
+              kPink);
+    BuildPolicyPages(e, content, 160, 720);
+    MakeButton(e, content, "AgreeButton", {{0.5f, 0.5f}, {0, -380}, kMainButton}, "AGREE", kPink,
                ENGINE_BIND(&policy, PrivacyPolicy::OnAgreeButtonClick), 72);
 }
 
