@@ -6,11 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/playerdata/PlayerData.h"
+#include "game/presentation/LeftArrowEffect.h"
 #include "game/screens/HomeScreen.h"
 #include "game/services/AppUpdateCall.h"
 #include "scenes/HouseAdPanel.h"
 #include "scenes/home/BouncingBalls.h"
 #include "scenes/menu/AvailabilityBadge.h"
+#include "scenes/widgets/Pictures.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace scenes::home {
@@ -50,6 +53,17 @@ void BuildPlay(engine::Engine& e, GameObject& screen, HomeScreen& home) {
     home.fill = image;
     bar.SetActive(false);
     play.BindInScene(SetActiveBinding(bar, true));
+}
+
+// Until the first level is won, an arrow beside PLAY nudges toward it: where a new player starts.
+void BuildPlayArrow(engine::Engine& e, GameObject& screen) {
+    if (PlayerData::GetInt("Level", 0) > 0) return;
+    constexpr float kSize = 120;
+    constexpr float kRest = kPlaySize.x / 2 + 24 + kSize / 2;  // clear of PLAY's right end
+    GameObject& arrow =
+        MakeRect(e, screen, "PlayArrow", {{0.5f, 0.5f}, {kRest + 20, 0}, {kSize, kSize}});
+    arrow.AddComponent<engine::ui::Image>().sprite = ArrowPicture(Pointing::Left);
+    arrow.AddComponent<LeftArrowEffect>().Xpos = kRest;
 }
 
 struct MetaButton {
@@ -92,6 +106,7 @@ HomeScreen& BuildHomeScene(engine::Engine& e) {
     GameObject& content = SafeArea(screen);
     BuildHeader(e, content, home);
     BuildPlay(e, content, home);
+    BuildPlayArrow(e, content);
     BuildMetaButtons(e, content, home);
     BuildHouseAdPanel(e, screen);  // last, so it covers the screen when it pops up
     return home;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/DownArrowEffect.h"
 #include "game/run/CanvasController.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/ScoreUpdate.h"
@@ -16,6 +17,7 @@
 #include "scenes/game/hud/ResultPanel.h"
 #include "scenes/game/hud/RunMeter.h"
 #include "scenes/game/hud/StartPanel.h"
+#include "scenes/widgets/Pictures.h"
 
 namespace scenes::game::hud {
 namespace {
@@ -136,6 +138,15 @@ void BuildPlayHint(engine::Engine& e, GameObject& canvas) {
     MakePanel(e, card, "HintTrack", {{0.5f, 0}, {0, 70}, {hint.swing + 90, 14}}, {1, 1, 1, 0.35f});
     hint.finger = MakePanel(e, card, "HintFinger", {{0.5f, 0}, {0, 70}, {84, 84}}, kPink)
                       .GetComponent<engine::ui::RectTransform>();
+    // Below the card, bobbing toward the place where the thumb goes down; it goes with the card.
+    // Hidden at first: the hint shows it once the run waits for the thumb.
+    GameObject& arrow = MakeRect(e, card, "HintArrow", {{0.5f, 0}, {0, -75}, {100, 100}});
+    arrow.AddComponent<engine::ui::Image>().sprite = widgets::ArrowPicture(widgets::Pointing::Down);
+    auto& bob = arrow.AddComponent<DownArrowEffect>();
+    bob.autoPlayEffect = true;
+    bob.yPosition = -110;
+    arrow.SetActive(false);
+    hint.pointer = arrow;
 }
 
 }  // namespace
