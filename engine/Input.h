@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class Key { Space, Left, Right, Escape };
+enum class Key { Space, Left, Right, Escape, Backquote, F1 };
 
 struct Touch {
     Vec2 position;  // pixels, origin bottom left

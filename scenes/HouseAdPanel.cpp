@@ -68,7 +68,7 @@ void BuildHouseAdPanel(engine::Engine& e, GameObject& canvas) {
     auto& downloader = canvas.AddComponent<houseAds::AdsDownloader>();
     downloader.houseAd = panel;
     close.AddComponent<engine::ui::Button>().BindInScene(
-        ENGINE_BIND(&downloader, houseAds::AdsDownloader::HideHouseAd));
+        ENGINE_BIND(&downloader, houseAds::AdsDownloader::CloseHouseAd));
     auto& mirror = canvas.AddComponent<houseAds::HouseadsActivate>();
     mirror.Listner = shade;
     mirror.activater = panel;

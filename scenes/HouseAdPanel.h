@@ -1,7 +1,8 @@
 #pragma once
 // The house-ad panel a menu screen carries: a card with the promoted game's picture, its name
-// (child 0) and an install button (child 1) that opens its store link, a close button, a shade
-// behind the card shown while it is, and the AdsDownloader that fills and pops it up.
+// (child 0) and an install button (child 1) that opens its store link, a close button that
+// dismisses it for this screen, a shade behind the card shown while it is, and the AdsDownloader
+// that fills and pops it up.
 namespace engine {
 class Engine;
 class GameObject;

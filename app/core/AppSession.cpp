@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "game/presentation/LogOverlayToggle.h"
 #include "scenes/SceneList.h"
 #ifdef TR_HAS_WEB
 #include "platform/web/FetchWebRequests.h"
@@ -67,6 +68,7 @@ AppSession::AppSession(const Options& options, std::ostream& out)
       platform_(engine_),
       notifications_(InstallNotifications(engine_, dataDir_)),
       openNotification_(options.openNotification),
+      showLog_(options.showLog),
       context_(engine_, platform_, output_, config_) {
     engine::Random::Seed(options.seed);
     engine_.device.app = config_.app;
@@ -81,6 +83,8 @@ void AppSession::Launch(const ScenarioScript& script) {
     script.RunBeforeLaunch(context_);
     for (const auto& [name, step] : LaunchSteps::Instance().All()) step.run(context_);
     engine_.LoadSceneNow(scenes::kFirstScene);
+    if (auto* overlay = engine_.FindObjectOfType<LogOverlayToggle>(true))
+        overlay->SetShown(showLog_);
     context_.AdvanceFrame();
 }
 

@@ -46,6 +46,7 @@ class AppSession {
     platform::HeadlessPlatform platform_;
     platform::notifications::NotificationService& notifications_;  // owned by the engine's device
     std::optional<std::string> openNotification_;
+    bool showLog_ = false;
     ScenarioContext context_;
 };
 

@@ -84,7 +84,7 @@ const std::map<std::string, bool Options::*, std::less<>>& Switches() {
     static const std::map<std::string, bool Options::*, std::less<>> switches{
         {"--help", &Options::help},       {"-h", &Options::help},
         {"--version", &Options::version}, {"--headless", &Options::headless},
-        {"--quiet", &Options::quiet},
+        {"--quiet", &Options::quiet},     {"--show-log", &Options::showLog},
     };
     return switches;
 }
@@ -146,7 +146,8 @@ std::string UsageText() {
         "Usage:\n"
         "  tressrun --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] "
         "[--quiet]\n"
-        "  tressrun [--script FILE] [--window WxH] [--frames N] [--screenshot OUT.png]\n"
+        "  tressrun [--script FILE] [--window WxH] [--frames N] [--screenshot OUT.png] "
+        "[--show-log]\n"
         "  tressrun --help | --version\n"
         "\n"
         "Options:\n"
@@ -163,6 +164,7 @@ std::string UsageText() {
         "  --screenshot OUT   the desktop build saves the last frame as a PNG\n"
         "  --open-notification DATA\n"
         "                     open the game as if from the local notification carrying DATA\n"
+        "  --show-log         start with the on-screen log shown (backquote or F1 toggles it)\n"
         "  --help, --version\n"
         "\n"
         "Script: one verb a line; # starts a comment; words are split on spaces; \"double "

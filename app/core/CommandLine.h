@@ -2,8 +2,8 @@
 // The tressrun command line.
 //
 //   tressrun --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--quiet]
-//            [--frames N] [--open-notification DATA]
-//   tressrun [--script FILE] [--window WxH] [--frames N] [--screenshot OUT.png] ...
+//            [--frames N] [--open-notification DATA] [--show-log]
+//   tressrun [--script FILE] [--window WxH] [--frames N] [--screenshot OUT.png] [--show-log] ...
 //   tressrun --help | --version
 //
 // Options take their value as the next word or after "=" (--seed=7).
@@ -25,6 +25,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool quiet = false;                               // leave out log: lines
+    bool showLog = false;                             // the on-screen log is shown at launch
     std::optional<std::filesystem::path> script;      // the scenario to run
     std::optional<std::filesystem::path> dataDir;     // where the preference store lives
     std::optional<std::filesystem::path> config;      // configuration values (JSON)

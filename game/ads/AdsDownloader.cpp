@@ -81,8 +81,7 @@ void AdsDownloader::Processjson(const std::string& jsonString) {
     const parseJSON& held = *GameManager::JsonData;
     if (held.id != "1") return;
     if (held.games.empty()) return;
-    if (CurrentGame().gameName == GetEngine().device.app.identifier)
-        PlayerInfo::SetInt(kRotationKey, currentAdIndex() + 1);
+    if (CurrentGame().gameName == GetEngine().device.app.identifier) AdvanceRotation();
     StartRoutine(GetTexture());
 }
 
@@ -116,11 +115,24 @@ engine::Routine AdsDownloader::GetTexture() {
 }
 
 void AdsDownloader::ShowHouseAd() {
-    if (isHouseAdready) StartRoutine(ShowAd());
+    if (isHouseAdready) showing_ = StartRoutine(ShowAd());
 }
 
 void AdsDownloader::HideHouseAd() {
     if (!isHouseAdready || houseAd->ActiveSelf()) Begin();
+}
+
+void AdsDownloader::CloseHouseAd() {
+    if (popping_) {
+        StopRoutine(showing_);
+        popping_ = false;
+        AdvanceRotation();
+    }
+    HidePanel();
+}
+
+void AdsDownloader::AdvanceRotation() {
+    PlayerInfo::SetInt(kRotationKey, currentAdIndex() + 1);
 }
 
 void AdsDownloader::OnInstallButtonClick(const std::string& url) {
@@ -129,6 +141,7 @@ void AdsDownloader::OnInstallButtonClick(const std::string& url) {
 
 engine::Routine AdsDownloader::ShowAd() {
     engine::GameObject& panel = *houseAd;
+    popping_ = true;
     panel.GetComponent<engine::ui::Image>()->sprite = AdSprite;
     if (auto* name = panel.Child(0).GetComponentInChildren<engine::ui::Text>(true))
         name->text = CurrentGame().gameName;
@@ -152,7 +165,8 @@ engine::Routine AdsDownloader::ShowAd() {
     install->RemoveAllListeners();
     install->AddListener(engine::Callback<>::Lambda(
         [this, url = currentURL] { OnInstallButtonClick(url); }, this, "OnInstallButtonClick"));
-    PlayerInfo::SetInt(kRotationKey, currentAdIndex() + 1);
+    popping_ = false;
+    AdvanceRotation();
     engine::Log::Info("showing Texture");
 }
 

@@ -7,6 +7,10 @@
 //
 // Download failures are logged with the request's error text and end the attempt; an unreadable
 // list is ignored. The panel grows past full size, settles back, then takes maxSize.
+//
+// The panel's close button dismisses it for this screen: the next game comes at the next screen
+// that pops the panel up. (HideHouseAd hides and fetches again, so it pops up the next game at
+// once.)
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +47,9 @@ class AdsDownloader : public engine::Component {
     [[nodiscard]] std::int32_t currentAdIndex() const;
     void ShowHouseAd();
     void HideHouseAd();
+    // Hides the panel and leaves it hidden on this screen. Closed while it still pops up, the game
+    // on it counts as seen: the rotation moves on as a finished pop-up would have moved it.
+    void CloseHouseAd();
     void OnInstallButtonClick(const std::string& url);
 
   private:
@@ -53,6 +60,10 @@ class AdsDownloader : public engine::Component {
     engine::Routine ShowAd();
     [[nodiscard]] const gameData& CurrentGame() const;
     [[nodiscard]] std::string ListAddress() const;
+    void AdvanceRotation();
+
+    engine::RoutineHandle showing_;  // the pop-up routine while it runs
+    bool popping_ = false;
 };
 
 }  // namespace houseAds

@@ -149,14 +149,12 @@ void ScrollSnapRect::UpdateButtons() {
     auto* bar = GetComponentInChildren<engine::ui::Scrollbar>(true);
     if (!bar) return;
     const float value = bar->Value();
-    if (value == 1) {
-        if (nextButton) nextButton->SetActive(false);
-    } else if (value == 0) {
-        if (prevButton) prevButton->SetActive(false);
-    } else {
-        if (nextButton) nextButton->SetActive(true);
-        if (prevButton) prevButton->SetActive(true);
-    }
+    // At an end the other way is open whenever there is another page: with indicator icons a
+    // glide ends within one frame, so the bar goes from one end to the other with no value in
+    // between that would bring the other button back.
+    const bool another = _pageCount > 1;
+    if (nextButton) nextButton->SetActive(value == 1 ? false : value == 0 ? another : true);
+    if (prevButton) prevButton->SetActive(value == 0 ? false : value == 1 ? another : true);
 }
 
 std::int32_t ScrollSnapRect::GetNearestPage() const {

@@ -42,6 +42,12 @@ void HandleSdlEvent(InputMapper& input, const SDL_Event& e, const PixelMapping& 
                 case SDLK_AC_BACK:
                     input.KeyDown(engine::Key::Escape);
                     break;
+                case SDLK_BACKQUOTE:
+                    input.KeyDown(engine::Key::Backquote);
+                    break;
+                case SDLK_F1:
+                    input.KeyDown(engine::Key::F1);
+                    break;
                 default:
                     break;
             }

@@ -269,6 +269,8 @@ class Page {
                            : key == "ArrowLeft"  ? SDLK_LEFT
                            : key == "ArrowRight" ? SDLK_RIGHT
                            : key == "Escape"     ? SDLK_ESCAPE
+                           : key == "`"          ? SDLK_BACKQUOTE
+                           : key == "F1"         ? SDLK_F1
                                                  : SDLK_UNKNOWN;
         if (e.key.keysym.sym == SDLK_UNKNOWN) return false;
         static_cast<Page*>(self)->Push(e);

@@ -47,9 +47,10 @@ void BuildDailyScene(engine::Engine& e) {
         e, canvas, "DAILY GIFT", ENGINE_BIND(&screen, DailyRewardScene::OnBackButtonClick));
     screen.coinTxt = frame.coins;
 
-    MakeLabel(e, canvas, "Caption", {{0.5f, 1}, {0, -480}, {900, 100}}, "A new gift every 4 hours",
+    GameObject& content = *frame.canvas;
+    MakeLabel(e, content, "Caption", {{0.5f, 1}, {0, -360}, {900, 100}}, "A new gift every 4 hours",
               54, kInk);
-    GameObject& gift = MakeRect(e, canvas, "Gift", {{0.5f, 1}, {0, -850}, {460, 460}});
+    GameObject& gift = MakeRect(e, content, "Gift", {{0.5f, 1}, {0, -730}, {460, 460}});
     GameObject& box = MakePanel(e, gift, "RewardImage", {{0.5f, 0.5f}, {}, {400, 400}}, kPink);
     MakePanel(e, box, "Ribbon", {{0.5f, 0.5f}, {}, {70, 400}}, kGold);
     MakePanel(e, box, "Ribbon2", {{0.5f, 0.5f}, {}, {400, 70}}, kGold);
@@ -61,10 +62,10 @@ void BuildDailyScene(engine::Engine& e) {
     screen.ps = BuildCelebration(e, gift);
 
     screen.claimButton =
-        MakeButton(e, canvas, "ClaimButton", {{0.5f, 1}, {0, -1330}, {640, 180}}, "CLAIM", kPink,
+        MakeButton(e, content, "ClaimButton", {{0.5f, 1}, {0, -1210}, {640, 180}}, "CLAIM", kPink,
                    ENGINE_BIND(&screen, DailyRewardScene::onClamButtonClick));
     AddPulse(screen.claimButton->Object());
-    screen.InsuficientPanel = BuildWaitPanel(e, canvas);
+    screen.InsuficientPanel = BuildWaitPanel(e, canvas);  // its shade covers the whole screen
 }
 
 void RegisterDailyScene(engine::SceneRegistry& registry) {

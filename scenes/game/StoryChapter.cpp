@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/playerdata/PlayerData.h"
+#include "game/presentation/multiTargetCamera.h"
 #include "game/run/CutSceneManager.h"
 #include "scenes/game/Palette.h"
 #include "scenes/game/SceneParts.h"
@@ -56,13 +57,14 @@ GameObject& Person(engine::Engine& e, GameObject& slide, const char* name, Color
     return p;
 }
 
-void Bottle(engine::Engine& e, GameObject& slide, Vec3 at, Color colour) {
+GameObject& Bottle(engine::Engine& e, GameObject& slide, Vec3 at, Color colour) {
     GameObject& b = Part(e, &slide, "Bottle", at);
     Shape(e, b, "Glass", {"cylinder", {0.35f, 0.7f, 0.35f}, colour}, {0, 0.35f, 0});
     Shape(e, b, "Cap", {"cylinder", {0.2f, 0.15f, 0.2f}, palette::kCap}, {0, 0.78f, 0});
+    return b;
 }
 
-void Scissors(engine::Engine& e, GameObject& slide, Vec3 at) {
+GameObject& Scissors(engine::Engine& e, GameObject& slide, Vec3 at) {
     GameObject& s = Part(e, &slide, "Scissors", at);
     s.GetTransform().SetLocalEulerAngles({0, 0, 0});
     GameObject& a =
@@ -73,20 +75,35 @@ void Scissors(engine::Engine& e, GameObject& slide, Vec3 at) {
     b.GetTransform().SetLocalEulerAngles({0, 0, -25});
     Shape(e, s, "Ring", {"sphere", {0.3f, 0.3f, 0.1f}, palette::kDeadly}, {-0.25f, 0.2f, 0});
     Shape(e, s, "Ring2", {"sphere", {0.3f, 0.3f, 0.1f}, palette::kDeadly}, {0.25f, 0.2f, 0});
+    return s;
 }
 
 // The still scene of slide `i` of `chapter`: mother and daughter, and what the caption speaks of.
-void Tableau(engine::Engine& e, GameObject& slide, int chapter, int i) {
+// What stands on the stage joins `cast`, the group the stage's camera keeps in view.
+void Tableau(engine::Engine& e, GameObject& slide, int chapter, int i,
+             std::vector<engine::Ref<GameObject>>& cast) {
     Shape(e, slide, "Floor", {"box", {8, 0.1f, 5}, palette::kRoad}, {0, -0.05f, 2});
     const float grown = 0.2f * static_cast<float>(chapter) + 0.15f * static_cast<float>(i);
-    Person(e, slide, "Daughter", kDaughter, grown, {-0.8f, 0, 1.5f}, 200);
-    if (i != 2) Person(e, slide, "Mother", kMother, 0.5f, {0.9f, 0, 1.8f}, 160);
+    cast.emplace_back(Person(e, slide, "Daughter", kDaughter, grown, {-0.8f, 0, 1.5f}, 200));
+    if (i != 2) cast.emplace_back(Person(e, slide, "Mother", kMother, 0.5f, {0.9f, 0, 1.8f}, 160));
     const Color bottles[] = {palette::kShampoo, palette::kConditioner, palette::kSwatchBox};
     if (i >= 1)
         for (int b = 0; b < 3; ++b)
-            Bottle(e, slide, {0.2f + 0.6f * static_cast<float>(b) - 0.8f * (i == 2), 0, 3.4f},
-                   bottles[(b + chapter) % 3]);
-    if (i == 2) Scissors(e, slide, {1.1f, 0, 1.8f});
+            cast.emplace_back(
+                Bottle(e, slide, {0.2f + 0.6f * static_cast<float>(b) - 0.8f * (i == 2), 0, 3.4f},
+                       bottles[(b + chapter) % 3]));
+    if (i == 2) cast.emplace_back(Scissors(e, slide, {1.1f, 0, 1.8f}));
+}
+
+// The stage's camera frames the whole chapter's cast from behind and above, a little wider as
+// the group spreads: at the cast's usual spread of about two units it sees as a 50-degree view.
+void FrameTheCast(GameObject& eye, std::vector<engine::Ref<GameObject>> cast) {
+    auto& group = eye.AddComponent<multiTargetCamera>();
+    group.targets = std::move(cast);
+    group.offset = {0, 2.6f, -6.95f};
+    group.maxZoom = 46;
+    group.minZoom = 58;
+    group.zoomLimiter = 6;
 }
 
 engine::ui::RectTransform& Place(GameObject& o, Vec2 at, Vec2 size) {
@@ -180,9 +197,10 @@ void AddStoryChapterIfDue(engine::Engine& e, GameObject& anyRootOfTheLevel) {
     CutScene scene;
     scene.parent = story;
     scene.totalSlides = 3;
+    std::vector<engine::Ref<GameObject>> cast;
     for (int i = 0; i < 3; ++i) {
         GameObject& slide = Part(e, &story, "Slide" + std::to_string(i));
-        Tableau(e, slide, chapter, i);
+        Tableau(e, slide, chapter, i, cast);
         GameObject& words = Canvas(e, slide, "Words", 20);
         Caption(e, words, "Chapter " + std::to_string(chapter + 1), {0, 780}, 56);
         Caption(e, words, kChapters[static_cast<std::size_t>(chapter)][static_cast<std::size_t>(i)],
@@ -190,6 +208,7 @@ void AddStoryChapterIfDue(engine::Engine& e, GameObject& anyRootOfTheLevel) {
         if (i != 0) slide.SetActive(false);
         scene.slides.emplace_back(slide);
     }
+    FrameTheCast(eye, std::move(cast));
     GameObject& buttons = Canvas(e, story, "StoryButtons", 21);
     Button(e, buttons, "Back", "Back", {-300, -800}, {360, 150}, {0.6f, 0.6f, 0.65f, 1})
         .BindInScene(ENGINE_BIND(&manager, CutSceneManager::MoveSlideRight));

@@ -6,10 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/playerdata/PlayerData.h"
+#include "game/presentation/LeftArrowEffect.h"
 #include "game/screens/HomeScreen.h"
 #include "game/services/AppUpdateCall.h"
 #include "scenes/HouseAdPanel.h"
+#include "scenes/home/BouncingBalls.h"
 #include "scenes/menu/AvailabilityBadge.h"
+#include "scenes/widgets/Pictures.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace scenes::home {
@@ -18,18 +22,17 @@ namespace {
 using engine::GameObject;
 using namespace widgets;
 
-constexpr float kTopRowY = -250;  // below the banner strip
 constexpr engine::Vec2 kPlaySize{640, 220};
 constexpr engine::Vec2 kMetaSize{300, 170};
 constexpr float kMetaGap = 24;
 
 void BuildHeader(engine::Engine& e, GameObject& screen, HomeScreen& home) {
+    // The store checks for a newer version when home opens; RATE asks it for the review prompt.
+    auto& store = home.Object().AddComponent<AppUpdateCall>();
     constexpr float kBadgeWidth = 420;
     home.coinText =
         MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, kTopRowY}, {kBadgeWidth, 150}});
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -560}, {1040, 220}}, "TRESS RUN", 140, kPink);
-    // The store checks for a newer version when home opens; RATE asks it for the review prompt.
-    auto& store = screen.AddComponent<AppUpdateCall>();
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -440}, {1040, 220}}, "TRESS RUN", 140, kPink);
     MakeButton(e, screen, "RateButton", {{0, 1}, {20 + 150, kTopRowY}, {300, 150}}, "RATE US",
                kPlum, ENGINE_BIND(&store, AppUpdateCall::RequestForReview), 52);
 }
@@ -50,6 +53,17 @@ void BuildPlay(engine::Engine& e, GameObject& screen, HomeScreen& home) {
     home.fill = image;
     bar.SetActive(false);
     play.BindInScene(SetActiveBinding(bar, true));
+}
+
+// Until the first level is won, an arrow beside PLAY nudges toward it: where a new player starts.
+void BuildPlayArrow(engine::Engine& e, GameObject& screen) {
+    if (PlayerData::GetInt("Level", 0) > 0) return;
+    constexpr float kSize = 120;
+    constexpr float kRest = kPlaySize.x / 2 + 24 + kSize / 2;  // clear of PLAY's right end
+    GameObject& arrow =
+        MakeRect(e, screen, "PlayArrow", {{0.5f, 0.5f}, {kRest + 20, 0}, {kSize, kSize}});
+    arrow.AddComponent<engine::ui::Image>().sprite = ArrowPicture(Pointing::Left);
+    arrow.AddComponent<LeftArrowEffect>().Xpos = kRest;
 }
 
 struct MetaButton {
@@ -86,11 +100,14 @@ void BuildMetaButtons(engine::Engine& e, GameObject& screen, HomeScreen& home) {
 }  // namespace
 
 HomeScreen& BuildHomeScene(engine::Engine& e) {
+    BuildBouncingBalls(e);  // under the canvas: the world is drawn first
     GameObject& screen = MakeScreen(e, "HomeCanvas");
     auto& home = screen.AddComponent<HomeScreen>();
-    BuildHeader(e, screen, home);
-    BuildPlay(e, screen, home);
-    BuildMetaButtons(e, screen, home);
+    GameObject& content = SafeArea(screen);
+    BuildHeader(e, content, home);
+    BuildPlay(e, content, home);
+    BuildPlayArrow(e, content);
+    BuildMetaButtons(e, content, home);
     BuildHouseAdPanel(e, screen);  // last, so it covers the screen when it pops up
     return home;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The "HomeScreen" scene: the title, the coin balance, the level PLAY starts, the big PLAY button
 // with the level's load bar under it, and two rows of buttons to the meta screens (skins, spin
-// wheel, daily reward, videos for coins, settings). Each part is built by its own function, so
-// that later additions (availability badges, effects) find their object by a plain name.
+// wheel, daily reward, videos for coins, settings), with coloured balls bouncing behind it all.
+// Each part is built by its own function, so that later additions (availability badges, effects)
+// find their object by a plain name.
 namespace engine {
 class Engine;
 }

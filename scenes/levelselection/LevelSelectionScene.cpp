@@ -61,11 +61,11 @@ engine::Template LevelButtonTemplate() {
 
 void BuildTitleBar(engine::Engine& e, GameObject& screen,
                    LevelSelection::LevelSelection& screenComponent) {
-    MakeButton(e, screen, "BackButton", {{0, 1}, {150, -250}, {260, 140}}, "BACK", kPlum,
+    MakeButton(e, screen, "BackButton", {{0, 1}, {150, kTopRowY}, {260, 140}}, "BACK", kPlum,
                ENGINE_BIND(&screenComponent, LevelSelection::LevelSelection::BackBtnClick), 56);
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {-20, -250}, {440, 140}}, "LEVELS", 90, kPink);
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {-20, kTopRowY}, {440, 140}}, "LEVELS", 90, kPink);
     constexpr float kBadgeWidth = 300;
-    MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, -250}, {kBadgeWidth, 140}})
+    MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, kTopRowY}, {kBadgeWidth, 140}})
         .Object()
         .AddComponent<CoinBalance>();
 }
@@ -90,7 +90,7 @@ GameObject& BuildGrid(engine::Engine& e, GameObject& screen) {
 }  // namespace
 
 void BuildLevelSelectionScene(engine::Engine& e) {
-    GameObject& screen = MakeScreen(e, "LevelSelectionCanvas");
+    GameObject& screen = SafeArea(MakeScreen(e, "LevelSelectionCanvas"));
     GameObject& pages = BuildGrid(e, screen);
     GameObject& effect =
         MakePanel(e, screen, "btnEffect", {{0.5f, 0.5f}, {0, 600}, {236, 236}}, {1, 1, 1, 0.45f});

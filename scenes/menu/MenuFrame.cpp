@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/CanvasHelper.h"
 #include "scenes/game/hud/HudWidgets.h"
 
 namespace scenes::menu {
@@ -57,16 +56,15 @@ std::shared_ptr<const engine::ui::Picture> SolidPicture(const std::string& name,
 GameObject& MakeScreenCanvas(engine::Engine& e, const std::string& name) {
     GameObject& canvas = MakeFill(e, nullptr, name);
     canvas.AddComponent<engine::ui::Canvas>();
-    // Watches the screen for rotations, resizes and safe-area changes like every canvas; the
-    // frame's rows keep their own distance from the top, so no panel is fitted here.
-    canvas.AddComponent<CanvasHelper>();
     auto& background = MakeFill(e, &canvas, "Background").AddComponent<engine::ui::Image>();
     background.sprite = SkyPicture();
+    widgets::FitToSafeArea(e, canvas);  // above the sky
     return canvas;
 }
 
-MenuFrame BuildTitleBar(engine::Engine& e, GameObject& canvas, const std::string& title,
+MenuFrame BuildTitleBar(engine::Engine& e, GameObject& screen, const std::string& title,
                         engine::Callback<> onBack) {
+    GameObject& canvas = widgets::SafeArea(screen);
     constexpr float kEdge = 20;
     constexpr float kHeight = 150;
     MakeButton(e, canvas, "BackButton", {{0, 1}, {kEdge + 75, kTitleRowY}, {150, kHeight}}, "<",

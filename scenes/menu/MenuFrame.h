@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/ui/Image.h"
+#include "scenes/widgets/Widgets.h"
 
 namespace engine {
 class Engine;
@@ -19,17 +20,17 @@ class Text;
 
 namespace scenes::menu {
 
-inline constexpr float kTitleRowY = -250;  // below the banner strip, as in the level
+inline constexpr float kTitleRowY = widgets::kTopRowY;  // as in the level
 
 struct MenuFrame {
-    engine::GameObject* canvas = nullptr;
+    engine::GameObject* canvas = nullptr;     // the canvas's safe-area panel, where the rows are
     engine::GameObject* coinBadge = nullptr;  // its first child is the balance
     engine::ui::Text* coins = nullptr;
 };
 
-// The canvas and its background.
+// The canvas, its background and its safe-area panel (widgets::SafeArea).
 engine::GameObject& MakeScreenCanvas(engine::Engine& e, const std::string& name);
-// The title row on `canvas`; the back arrow's click is `onBack`.
+// The title row in the safe-area panel of `canvas`; the back arrow's click is `onBack`.
 MenuFrame BuildTitleBar(engine::Engine& e, engine::GameObject& canvas, const std::string& title,
                         engine::Callback<> onBack);
 

@@ -75,14 +75,15 @@ VolumeRow Volume(engine::Engine& e, GameObject& card, int row, const char* name,
 void BuildSettingsScene(engine::Engine& e) {
     GameObject& screen = MakeScreen(e, "SettingsCanvas");
     auto& panel = screen.AddComponent<PlayerData_Settings>();
+    GameObject& content = SafeArea(screen);
     // The title sits left of centre to leave the top right corner to the coin balance.
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {-120, -260}, {680, 150}}, "SETTINGS", 100, kPink);
+    MakeLabel(e, content, "Title", {{0.5f, 1}, {-120, -140}, {680, 150}}, "SETTINGS", 100, kPink);
     constexpr float kBadgeWidth = 300;
-    MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, -260}, {kBadgeWidth, 140}})
+    MakeCoinBadge(e, content, {{1, 1}, {-20 - kBadgeWidth / 2, -140}, {kBadgeWidth, 140}})
         .Object()
         .AddComponent<CoinBalance>();
     GameObject& card =
-        MakePanel(e, screen, "Card", {{0.5f, 0.5f}, {0, -30}, {kCardWidth, 1080}}, kCard);
+        MakePanel(e, content, "Card", {{0.5f, 0.5f}, {0, -30}, {kCardWidth, 1080}}, kCard);
 
     panel.ConsentToggle =
         Switch(e, card, 0, "CONSENT", ENGINE_BIND(&panel, PlayerData_Settings::onConsentCLick));
@@ -105,7 +106,7 @@ void BuildSettingsScene(engine::Engine& e) {
     MakeButton(e, card, "PrivacyPolicyButton",
                {{0.5f, 0.5f}, {0, RowY(5) - 10}, {600, kTouchHeight}}, "PRIVACY POLICY", kPlum,
                OpenSceneBinding(scene_names::kPrivacyPolicy), 50);
-    MakeButton(e, screen, "CloseButton", {{0.5f, 0.5f}, {0, -680}, {560, 160}}, "CLOSE", kPink,
+    MakeButton(e, content, "CloseButton", {{0.5f, 0.5f}, {0, -680}, {560, 160}}, "CLOSE", kPink,
                ENGINE_BIND(&panel, PlayerData_Settings::OnCloseButtonClick), 72);
 }
 

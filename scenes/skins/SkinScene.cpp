@@ -11,6 +11,7 @@
 #include "scenes/game/hud/HudWidgets.h"
 #include "scenes/menu/MenuFrame.h"
 #include "scenes/skins/SkinCatalogue.h"
+#include "scenes/skins/SkinPages.h"
 #include "scenes/skins/SkinPortrait.h"
 
 namespace scenes::skins {
@@ -21,7 +22,8 @@ using namespace scenes::game::hud;
 
 constexpr engine::Vec2 kCardSize{500, 380};
 constexpr float kColumnX = 262;
-constexpr float kFirstRowY = -585;  // from the top
+constexpr float kPagesTop = -230;   // from the top of the safe area, below the title row
+constexpr float kFirstRowY = -210;  // from the top of a page
 constexpr float kRowStep = 400;
 
 constexpr engine::Color kGreen{0.3f, 0.75f, 0.4f, 1};
@@ -30,8 +32,9 @@ constexpr engine::Color kGray{0.62f, 0.6f, 0.66f, 1};
 
 void BuildCard(engine::Engine& e, GameObject& canvas, int index) {
     const SkinOffer& offer = kSkinOffers[static_cast<std::size_t>(index)];
-    const float x = index % 2 == 0 ? -kColumnX : kColumnX;
-    const float y = kFirstRowY - kRowStep * static_cast<float>(index / 2);
+    const int onPage = index % kCardsPerPage;
+    const float x = onPage % 2 == 0 ? -kColumnX : kColumnX;
+    const float y = kFirstRowY - kRowStep * static_cast<float>(onPage / 2);
     GameObject& card = MakePanel(e, canvas, std::string("Skin") + std::to_string(index),
                                  {{0.5f, 1}, {x, y}, kCardSize}, kCard);
     auto& item = card.AddComponent<SkinItem>();
@@ -92,10 +95,14 @@ void BuildSkinScene(engine::Engine& e) {
     const menu::MenuFrame frame = menu::BuildTitleBar(
         e, canvas, "SKINS", ENGINE_BIND(&screen, SkinSelection::BackButtonClick));
     screen.coinTxt = frame.coins;
-    for (int i = 0; i < game::kSkinCount; ++i) BuildCard(e, canvas, i);
-    MakeButton(e, canvas, "NextButton", {{0.5f, 0}, {0, 265}, {560, 150}}, "PLAY", kPink,
+    GameObject& content = *frame.canvas;
+    const SkinPages pages = BuildSkinPages(e, content, kPagesTop,
+                                           (game::kSkinCount + kCardsPerPage - 1) / kCardsPerPage);
+    for (int i = 0; i < game::kSkinCount; ++i)
+        BuildCard(e, *pages.pages[static_cast<std::size_t>(i / kCardsPerPage)], i);
+    MakeButton(e, content, "NextButton", {{0.5f, 0}, {0, 265}, {560, 150}}, "PLAY", kPink,
                ENGINE_BIND(&screen, SkinSelection::NextButtonClick));
-    BuildPrompt(e, canvas, screen);
+    BuildPrompt(e, canvas, screen);  // its shade covers the whole screen
 }
 
 void RegisterSkinScene(engine::SceneRegistry& registry) {

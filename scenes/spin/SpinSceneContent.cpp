@@ -26,7 +26,7 @@ using engine::GameObject;
 using namespace scenes::game::hud;
 
 constexpr float kWheelSize = 800;
-constexpr float kWheelY = -1000;  // its centre, from the top
+constexpr float kWheelY = -880;  // its centre, from the top of the safe area
 constexpr float kLabelRadius = 290;
 
 // Fast at first and settling at the end, in three tempers.
@@ -75,7 +75,7 @@ SpinWheel& BuildWheel(engine::Engine& e, GameObject& canvas) {
 }
 
 GameObject& BuildSpinCount(engine::Engine& e, GameObject& canvas) {
-    GameObject& badge = MakePanel(e, canvas, "Spins", {{0.5f, 1}, {0, -440}, {360, 110}}, kTeal);
+    GameObject& badge = MakePanel(e, canvas, "Spins", {{0.5f, 1}, {0, -320}, {360, 110}}, kTeal);
     MakeLabel(e, badge, "SpinCount", {{1, 0.5f}, {-70, 0}, {120, 100}}, "", 64);
     MakeLabel(e, badge, "SpinCaption", {{0, 0.5f}, {110, 0}, {200, 100}}, "SPINS", 48);
     return badge;
@@ -112,16 +112,17 @@ void BuildSpinScene(engine::Engine& e) {
     const menu::MenuFrame frame =
         menu::BuildTitleBar(e, canvas, "WHEEL", ENGINE_BIND(&screen, SpinScene::OnBackButtonClick));
     screen.coinsParent = *frame.coinBadge;
-    screen.spinsParent = BuildSpinCount(e, canvas);
-    screen.spinWheel = BuildWheel(e, canvas);
-    screen.spinButton = MakeButton(e, canvas, "SpinButton", {{0.5f, 1}, {0, -1560}, {560, 170}}, "",
-                                   kPink, ENGINE_BIND(&screen, SpinScene::OnSpinButtonCLick));
+    GameObject& content = *frame.canvas;
+    screen.spinsParent = BuildSpinCount(e, content);
+    screen.spinWheel = BuildWheel(e, content);
+    screen.spinButton = MakeButton(e, content, "SpinButton", {{0.5f, 1}, {0, -1440}, {560, 170}},
+                                   "", kPink, ENGINE_BIND(&screen, SpinScene::OnSpinButtonCLick));
     // The first child shows the count (or the time to the next spin); this says what it does.
     GameObject& button = screen.spinButton->Object();
     AddPulse(button);
     button.Child(0).GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0, -25};
     MakeLabel(e, button, "ButtonCaption", {{0.5f, 1}, {0, -40}, {520, 60}}, "SPIN", 44);
-    screen.InsuficientPanel = BuildNoSpinsPanel(e, canvas, screen);
+    screen.InsuficientPanel = BuildNoSpinsPanel(e, canvas, screen);  // its shade: the whole screen
 }
 
 void RegisterSpinScene(engine::SceneRegistry& registry) {

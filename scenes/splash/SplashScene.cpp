@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/screens/Splash.h"
 #include "scenes/AdManagerObject.h"
+#include "scenes/LogOverlayObject.h"
 #include "scenes/SoundManagerObject.h"
 #include "scenes/notifications/NotificationObjects.h"
 #include "scenes/widgets/Widgets.h"
@@ -15,8 +16,10 @@ void BuildSplashScene(engine::Engine& e) {
     BuildSoundManager(e);
     BuildAdManager(e);
     notifications::BuildNotificationObjects(e);
-    engine::GameObject& screen = MakeScreen(e, "SplashCanvas");
-    screen.AddComponent<Splash>();
+    BuildLogOverlay(e);
+    engine::GameObject& canvas = MakeScreen(e, "SplashCanvas");
+    canvas.AddComponent<Splash>();
+    engine::GameObject& screen = SafeArea(canvas);
     MakeLabel(e, screen, "Title", {{0.5f, 0.5f}, {0, 260}, {1060, 220}}, "TRESS RUN", 150, kPink);
     MakeLabel(e, screen, "Tagline", {{0.5f, 0.5f}, {0, 90}, {1000, 90}},
               "Grow it. Colour it. Spend it.", 56, kInk);

@@ -18,7 +18,7 @@ using engine::GameObject;
 using namespace scenes::game::hud;
 
 constexpr float kBarWidth = 860;
-constexpr float kBarY = -900;
+constexpr float kBarY = -780;  // from the top of the safe area
 
 engine::ui::Image& BuildBar(engine::Engine& e, GameObject& canvas) {
     GameObject& track =
@@ -46,22 +46,23 @@ void BuildVideoScene(engine::Engine& e) {
     const menu::MenuFrame frame = menu::BuildTitleBar(
         e, canvas, "FREE COINS", ENGINE_BIND(&screen, RewadedScene::OnBackButtonClick));
     screen.coinsText = frame.coins;
-    MakeLabel(e, canvas, "Caption", {{0.5f, 1}, {0, -520}, {940, 200}},
+    GameObject& content = *frame.canvas;
+    MakeLabel(e, content, "Caption", {{0.5f, 1}, {0, -400}, {940, 200}},
               "Watch videos for coins:\nevery video pays more", 56, kInk);
-    screen.Fill = BuildBar(e, canvas);
+    screen.Fill = BuildBar(e, content);
 
     screen.RewardedVideoButton = MakeButton(
-        e, canvas, "RewardedVideoButton", {{0.5f, 1}, {0, -1300}, {760, 180}}, "WATCH VIDEO", kPink,
-        ENGINE_BIND(&screen, RewadedScene::OnWatchVideoButtonClick));
+        e, content, "RewardedVideoButton", {{0.5f, 1}, {0, -1180}, {760, 180}}, "WATCH VIDEO",
+        kPink, ENGINE_BIND(&screen, RewadedScene::OnWatchVideoButtonClick));
     GameObject& notice =
-        MakePanel(e, canvas, "AdNotLoaded", {{0.5f, 1}, {0, -1300}, {820, 180}}, kPlum);
+        MakePanel(e, content, "AdNotLoaded", {{0.5f, 1}, {0, -1180}, {820, 180}}, kPlum);
     MakeLabel(e, notice, "NoticeText", {{0.5f, 0.5f}, {}, {780, 160}},
               "No video right now,\ntry again in a moment", 46);
     screen.adNotLoaded = notice;
     notice.SetActive(false);
     screen.RewardedVideoButton->Object().SetActive(false);
 
-    auto& burst = MakeRect(e, canvas, "Celebration", {{0.5f, 1}, {0, kBarY}, {10, 10}})
+    auto& burst = MakeRect(e, content, "Celebration", {{0.5f, 1}, {0, kBarY}, {10, 10}})
                       .AddComponent<engine::ParticleSystem>();
     burst.startColor = kGold;
     burst.startSpeed = 9;

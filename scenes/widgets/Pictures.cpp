@@ -165,4 +165,20 @@ PictureRef MusicPicture(bool on) {
     return Paint(64, 64, layers, on ? "music_on" : "music_off");
 }
 
+PictureRef ArrowPicture(Pointing way) {
+    constexpr Color kArrowPink{0.95f, 0.38f, 0.6f, 1};
+    // Drawn pointing down; a left arrow is the same shape turned a quarter.
+    const auto turn = [way](Vec2 p) { return way == Pointing::Down ? p : Vec2{1 - p.y, p.x}; };
+    const auto arrow = [turn](float grow) {
+        std::vector<Vec2> down{{0.34f - grow, 0.06f - grow}, {0.66f + grow, 0.06f - grow},
+                               {0.66f + grow, 0.46f},        {0.9f + grow, 0.46f - grow / 2},
+                               {0.5f, 0.94f + grow},         {0.1f - grow, 0.46f - grow / 2},
+                               {0.34f - grow, 0.46f}};
+        for (Vec2& p : down) p = turn(p);
+        return Polygon(std::move(down));
+    };
+    return Paint(96, 96, {{arrow(0.05f), kIconInk}, {arrow(0), kArrowPink}},
+                 way == Pointing::Down ? "arrow_down" : "arrow_left");
+}
+
 }  // namespace scenes::widgets

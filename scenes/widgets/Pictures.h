@@ -1,7 +1,7 @@
 #pragma once
-// Small pictures painted in code for the meta screens: the stars of a level, a padlock, and the
-// sound and music icons in their on and off forms. Each call paints a new picture; screens paint
-// theirs once when their scene is built.
+// Small pictures painted in code for the meta screens: the stars of a level, a padlock, the
+// sound and music icons in their on and off forms, and the arrows that point a new player on. Each
+// call paints a new picture; screens paint theirs once when their scene is built.
 #include <memory>
 
 #include "engine/ui/Image.h"
@@ -15,5 +15,9 @@ using PictureRef = std::shared_ptr<const engine::ui::Picture>;
 [[nodiscard]] PictureRef PadlockPicture();
 [[nodiscard]] PictureRef SoundPicture(bool on);
 [[nodiscard]] PictureRef MusicPicture(bool on);
+
+enum class Pointing { Down, Left };
+// A fat pink arrow with a dark rim, pointing that way.
+[[nodiscard]] PictureRef ArrowPicture(Pointing way);
 
 }  // namespace scenes::widgets

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Errors.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -100,8 +101,25 @@ GameObject& MakeScreen(engine::Engine& e, const std::string& name) {
     // No backdrop of its own: without a camera the window shows the sky the levels have.
     GameObject& canvas = MakeFill(e, nullptr, name);
     canvas.AddComponent<engine::ui::Canvas>();
-    canvas.AddComponent<CanvasHelper>();  // keeps the content in the safe area, below the banner
+    FitToSafeArea(e, canvas);
     return canvas;
+}
+
+GameObject& FitToSafeArea(engine::Engine& e, GameObject& canvas) {
+    // The panel first: the helper looks for it by name when it is added.
+    GameObject& panel = MakeFill(e, &canvas, "SafeArea");
+    auto& helper = canvas.AddComponent<CanvasHelper>();
+    // The strip from the first frame on, not only from the helper's first tick a frame later:
+    // the screen must not open with its top row under the banner and then jump.
+    helper.pixMax.y = CanvasHelper::kBannerStrip;
+    helper.ApplySafeArea();
+    return panel;
+}
+
+GameObject& SafeArea(GameObject& canvas) {
+    GameObject* panel = canvas.FindChild("SafeArea");
+    if (!panel) throw engine::NullReferenceError("The canvas " + canvas.name + " has no SafeArea.");
+    return *panel;
 }
 
 engine::Callback<> OpenSceneBinding(const std::string& scene) {

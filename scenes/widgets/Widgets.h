@@ -56,8 +56,19 @@ engine::ui::Button& MakeButton(engine::Engine& e, engine::GameObject& parent,
                                engine::Callback<> onClick, float fontSize = 0);
 // A badge with a coin and the balance beside it; returns the balance's label.
 engine::ui::Text& MakeCoinBadge(engine::Engine& e, engine::GameObject& parent, const Place& place);
-// A screen's root: a canvas over the whole screen.
+// Rows measured from the top of a screen's safe-area panel. On the reference screen the panel
+// ends below the banner strip, 120 units under the screen's top edge.
+inline constexpr float kTopRowY = -130;
+// A screen's root: a canvas over the whole screen with its safe-area panel (see FitToSafeArea).
 engine::GameObject& MakeScreen(engine::Engine& e, const std::string& name);
+// Gives `canvas` its "SafeArea" panel and the CanvasHelper that keeps the panel on the screen's
+// safe area less the banner strip at the top. A screen's buttons, labels and cards go in the
+// panel, so that no notch, rounded corner or banner covers them; only what covers the whole screen
+// (backgrounds, the shade behind a modal card) stays on the canvas. Add anything that must draw
+// below the content to the canvas before this.
+engine::GameObject& FitToSafeArea(engine::Engine& e, engine::GameObject& canvas);
+// The safe-area panel of a canvas made by MakeScreen or FitToSafeArea.
+[[nodiscard]] engine::GameObject& SafeArea(engine::GameObject& canvas);
 // A scene binding that shows or hides `target`.
 [[nodiscard]] engine::Callback<> SetActiveBinding(engine::GameObject& target, bool active);
 // A scene binding that plays the click and loads `scene` (a plain link between two screens).

@@ -1,6 +1,9 @@
 // The tressrun binary as a script's author meets it: output lines, exit status, options.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "tests/driver/DriverTestSupport.h"
 
 namespace {
@@ -123,6 +126,45 @@ TEST(DriverProcess, BadCommandLinesExitTwoWithAMessage) {
     }
 }
 
+// The texts a run's last dump shows that are made of its own log lines, one per line.
+std::vector<std::string> LogTextsShown(const std::string& out) {
+    std::istringstream lines(out);
+    std::vector<std::string> logged;
+    nlohmann::json dump;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("log: ")) logged.push_back(line.substr(5) + "\n");
+        if (line.starts_with("dump: ")) dump = nlohmann::json::parse(line.substr(6));
+    }
+    std::vector<std::string> found;
+    for (const auto& text : dump.value("texts", nlohmann::json::array())) {
+        const auto shown = text.get<std::string>();
+        bool fromLog = !shown.empty();
+        for (std::size_t at = 0; fromLog && at < shown.size();) {
+            const std::size_t end = shown.find('\n', at);
+            const std::string piece =
+                shown.substr(at, end == std::string::npos ? end : end + 1 - at);
+            fromLog = std::find(logged.begin(), logged.end(), piece) != logged.end();
+            at = end == std::string::npos ? shown.size() : end + 1;
+        }
+        if (fromLog) found.push_back(shown);
+    }
+    return found;
+}
+
+TEST(DriverProcess, ShowLogPutsTheLastLogLinesOnTheScreen) {
+    ScriptProcess p;
+    const auto shown = p.Run("frames 3\ndump\n", {"--show-log"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(LogTextsShown(shown.out).size(), 1u) << shown.out;
+
+    const auto hidden = p.Run("frames 3\ndump\n");
+    ASSERT_EQ(hidden.status, 0) << hidden.err;
+    EXPECT_TRUE(LogTextsShown(hidden.out).empty()) << "hidden until asked for: " << hidden.out;
+
+    const auto toggled = p.Run("frames 3\nkey backquote\nframes 1\ndump\n");
+    EXPECT_EQ(LogTextsShown(toggled.out).size(), 1u) << toggled.out;
+}
+
 TEST(DriverProcess, BadConfigurationExitsTwo) {
     ScriptProcess p;
     driver_test::WriteAll(p.Dir() / "config.json", "{\"productName\": 12}");
@@ -136,7 +178,7 @@ TEST(DriverProcess, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     for (const char* part :
          {"--headless", "--script FILE", "--data-dir DIR", "--config FILE", "--seed N", "--quiet",
-          "--frames N", "--window WxH", "--screenshot", " tap-text", " until-scene"})
+          "--frames N", "--window WxH", "--screenshot", "--show-log", " tap-text", " until-scene"})
         EXPECT_TRUE(Contains(help.out, part)) << part;
 
     const auto version = RunTressrun({"--version"});

@@ -97,8 +97,7 @@ class ScriptProcess {
 // A launched session in this process: the first scene has had its first frame.
 class Session {
   public:
-    Session() {
-        app::Options options;
+    explicit Session(app::Options options = {}) {
         options.headless = true;
         session_ = std::make_unique<app::AppSession>(options, out_);
         session_->Launch(app::ScenarioScript::Parse(""));

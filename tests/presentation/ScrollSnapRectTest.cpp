@@ -169,9 +169,10 @@ TEST_F(ScrollSnapRectTest, TheScrollbarAtAnEndHidesThatEndsButton) {
         float value;
         bool prev, next;
     };
-    // a value at an end leaves the other button as it was
-    for (const Case& c : {Case{0.5f, true, true}, Case{1, true, false}, Case{0.5f, true, true},
-                          Case{0, false, true}}) {
+    // from one end straight to the other (a glide with icons ends within a frame) the other
+    // button comes back
+    for (const Case& c : {Case{0.5f, true, true}, Case{1, true, false}, Case{0, false, true},
+                          Case{1, true, false}, Case{0.5f, true, true}}) {
         bar.SetValueWithoutNotify(c.value);
         Frames(1);
         EXPECT_EQ(snap->prevButton->ActiveSelf(), c.prev) << c.value;

@@ -1,15 +1,19 @@
 // The home screen and the flow around it: the consent redirect, the six buttons, the level's
-// background load, and what the screen shows.
+// background load, what the screen shows, and the house-ad panel's close button.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsDownloader.h"
 #include "game/playerdata/PlayerData.h"
+#include "game/playerdata/PlayerInfo.h"
 #include "game/playerdata/Settings.h"
 #include "game/presentation/Haptics.h"
 #include "game/presentation/PlayerData_Settings.h"
+#include "game/run/GameManager.h"
 #include "game/screens/HomeScreen.h"
 #include "game/services/CCPA.h"
 #include "scenes/home/HomeScene.h"
@@ -149,6 +153,88 @@ TEST_F(HomeScreenTest, ShowsTheBalanceAndTheLevelPlayStartsAndFollowsTheCoins) {
         EXPECT_EQ(home->coinText->text, "05");
     }
     EXPECT_EQ(SoundManager::Instance->PlayingLoopIndex(), 0) << "the home music";
+}
+
+// The real home screen with a list of two promoted games whose pictures download at once.
+class HomeHouseAdTest : public HomeScreenTest {
+  protected:
+    static constexpr const char* kList = "https://files.example/house-ads.json";
+
+    HomeHouseAdTest() {
+        GameManager::JsonData.reset();
+        auto values = engine.device.config.All();
+        values["houseAdsUrl"] = kList;
+        engine.device.config = engine::net::Configuration(std::move(values));
+        web->SetText(kList, R"({"id": "1", "games": [
+            {"gameName": "Alpha", "gameURL": "https://store.example/alpha",
+             "gameImageURL": "https://files.example/alpha.png"},
+            {"gameName": "Beta", "gameURL": "https://store.example/beta",
+             "gameImageURL": "https://files.example/beta.png"}]})");
+        auto picture = std::make_shared<engine::ui::Picture>();
+        picture->width = picture->height = 1;
+        picture->pixels = {255, 255, 255, 255};
+        engine::net::WebResult downloaded;
+        downloaded.status = 200;
+        downloaded.picture = picture;
+        for (const char* url :
+             {"https://files.example/alpha.png", "https://files.example/beta.png"})
+            web->SetResult(url, downloaded);
+    }
+    ~HomeHouseAdTest() override { GameManager::JsonData.reset(); }
+
+    // Opens home and lets the list and the picture arrive, `frames` frames each.
+    engine::GameObject& OpenWithAd(int frames) {
+        OpenHome();
+        for (int i = 0; i < 2; ++i) {
+            web->Deliver();
+            Frames(frames);
+        }
+        return *Find<houseAds::AdsDownloader>().houseAd;
+    }
+    void Close(engine::GameObject& panel) {
+        for (engine::ui::Button* b : panel.GetComponentsInChildren<engine::ui::Button>())
+            if (b->Object().name == "Close") b->Click();
+    }
+    [[nodiscard]] static std::string NameOn(engine::GameObject& panel) {
+        return panel.Child(0).GetComponentInChildren<engine::ui::Text>(true)->text;
+    }
+    [[nodiscard]] engine::GameObject& Shade() {
+        return *Find<HomeScreen>().Object().FindChild("HouseAdShade");
+    }
+    [[nodiscard]] static int Rotation() { return PlayerInfo::GetInt("houseAdCount", 0); }
+    [[nodiscard]] std::size_t PictureRequests() const {
+        std::size_t n = 0;
+        for (const auto& r : web->Requests()) n += r.url.ends_with(".png") ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(HomeHouseAdTest, CloseDismissesThePanelAndTheNextGameComesOnTheNextScreen) {
+    engine::GameObject* panel = &OpenWithAd(2);
+    Seconds(1);  // popped up and settled
+    ASSERT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(NameOn(*panel), "Alpha");
+    EXPECT_EQ(Rotation(), 1);
+
+    Close(*panel);
+    web->Deliver();
+    Seconds(5);
+    EXPECT_FALSE(panel->ActiveSelf()) << "closed, it stays closed on this screen";
+    EXPECT_FALSE(Shade().ActiveSelf());
+    EXPECT_EQ(PictureRequests(), 1u) << "nothing is fetched to pop up again";
+    EXPECT_EQ(Rotation(), 1);
+
+    // The next visit pops up the next game; closed while it still grows, it counts as seen.
+    panel = &OpenWithAd(2);
+    Frames(3);
+    ASSERT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(NameOn(*panel), "Beta");
+    EXPECT_EQ(Rotation(), 1) << "still popping up";
+    Close(*panel);
+    Seconds(2);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(panel->GetTransform().LocalScale().x, 0) << "the stopped pop-up grows no further";
+    EXPECT_EQ(Rotation(), 2);
 }
 
 }  // namespace

@@ -61,10 +61,12 @@ Action Pointer(const ScriptArgs& args) {
 
 // `key NAME`: goes down in the next frame (the engine clears keys at the end of each frame).
 Action Key(const ScriptArgs& args) {
-    args.Count(1, 1, "space|left|right|escape");
-    static constexpr engine::Key kKeys[] = {engine::Key::Space, engine::Key::Left,
-                                            engine::Key::Right, engine::Key::Escape};
-    const engine::Key key = kKeys[args.Choice(0, "space|left|right|escape")];
+    constexpr const char* kNames = "space|left|right|escape|backquote|f1";
+    args.Count(1, 1, kNames);
+    static constexpr engine::Key kKeys[] = {engine::Key::Space,     engine::Key::Left,
+                                            engine::Key::Right,     engine::Key::Escape,
+                                            engine::Key::Backquote, engine::Key::F1};
+    const engine::Key key = kKeys[args.Choice(0, kNames)];
     return [key](ScenarioContext& c) { c.engine.input.keysDown.insert(key); };
 }
 

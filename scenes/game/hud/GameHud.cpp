@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/CanvasHelper.h"
+#include "game/presentation/DownArrowEffect.h"
 #include "game/run/CanvasController.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/ScoreUpdate.h"
@@ -17,14 +17,15 @@
 #include "scenes/game/hud/ResultPanel.h"
 #include "scenes/game/hud/RunMeter.h"
 #include "scenes/game/hud/StartPanel.h"
+#include "scenes/widgets/Pictures.h"
 
 namespace scenes::game::hud {
 namespace {
 
 using engine::GameObject;
 
-// The banner strip takes the top of the screen; the HUD row sits right below it.
-constexpr float kRowY = -250;
+// The HUD row sits at the top of the safe area, right below the banner strip.
+constexpr float kRowY = widgets::kTopRowY;
 constexpr float kBadgeHeight = 150;
 constexpr float kEdge = 20;  // between a badge and the screen's side
 
@@ -71,7 +72,8 @@ struct TopRow {
 TopRow BuildTopRow(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
     BuildLevelBadge(e, canvas, hud);
     GameObject& coinIcon = BuildCoinBadge(e, canvas, hud);
-    hud.scoreText = MakeLabel(e, canvas, "ScoreText", {{0.5f, 1}, {0, -410}, {500, 110}}, "", 84);
+    hud.scoreText =
+        MakeLabel(e, canvas, "ScoreText", {{0.5f, 1}, {0, kRowY - 160}, {500, 110}}, "", 84);
     return {MakeButton(e, canvas, "PauseButton", {{0.5f, 1}, {0, kRowY}, {150, 150}}, "II", kTeal,
                        ENGINE_BIND(&hud, CanvasController::PauseButtonClick)),
             coinIcon};
@@ -136,6 +138,15 @@ void BuildPlayHint(engine::Engine& e, GameObject& canvas) {
     MakePanel(e, card, "HintTrack", {{0.5f, 0}, {0, 70}, {hint.swing + 90, 14}}, {1, 1, 1, 0.35f});
     hint.finger = MakePanel(e, card, "HintFinger", {{0.5f, 0}, {0, 70}, {84, 84}}, kPink)
                       .GetComponent<engine::ui::RectTransform>();
+    // Below the card, bobbing toward the place where the thumb goes down; it goes with the card.
+    // Hidden at first: the hint shows it once the run waits for the thumb.
+    GameObject& arrow = MakeRect(e, card, "HintArrow", {{0.5f, 0}, {0, -75}, {100, 100}});
+    arrow.AddComponent<engine::ui::Image>().sprite = widgets::ArrowPicture(widgets::Pointing::Down);
+    auto& bob = arrow.AddComponent<DownArrowEffect>();
+    bob.autoPlayEffect = true;
+    bob.yPosition = -110;
+    arrow.SetActive(false);
+    hint.pointer = arrow;
 }
 
 }  // namespace
@@ -144,7 +155,6 @@ GameHud BuildGameHud(engine::Engine& e) {
     GameHud made;
     GameObject& canvas = MakeFill(e, nullptr, "HudCanvas");
     canvas.AddComponent<engine::ui::Canvas>();
-    canvas.AddComponent<CanvasHelper>();  // watches the screen's shape like every canvas
     auto& hud = canvas.AddComponent<CanvasController>();
     auto& score = canvas.AddComponent<ScoreUpdate>();
     score.cc = hud;
@@ -153,7 +163,9 @@ GameHud BuildGameHud(engine::Engine& e) {
     made.scoreUpdate = &score;
     made.meter = &BuildRunMeter(e, canvas);
     made.hitFlash = &BuildHitFlash(e, canvas);
-    const TopRow top = BuildTopRow(e, canvas, hud);
+    // The top row keeps to the safe area; drawn above the meter and the veil.
+    GameObject& safeArea = widgets::FitToSafeArea(e, canvas);
+    const TopRow top = BuildTopRow(e, safeArea, hud);
     engine::ui::Button& pause = top.pause;
     BuildPlayHint(e, canvas);
     made.pausePanel = &BuildPausePanel(e, canvas, hud);

@@ -1,8 +1,11 @@
 #pragma once
 // The first thing a new player needs to know: hold a finger down to walk, drag it to steer. The
 // hint shows until the first press that starts the run (a press while the start panel holds the
-// run does not count) and then goes for good; its finger swings from side to side meanwhile.
+// run does not count) and then goes for good; its finger swings from side to side meanwhile, and
+// its pointer (an arrow toward the thumb's place) shows only while the run waits for that press,
+// not while the start panel holds it.
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,6 +16,7 @@ class PlayHint : public engine::Component {
     // ---- scene fields ----
     engine::Ref<engine::ui::RectTransform> finger;  // swung across `swing` reference pixels
     float swing = 220;
+    engine::Ref<engine::GameObject> pointer;
 
     void OnFrame() override;
 };
