@@ -295,7 +295,7 @@ void Engine::ForEachObject(const std::function<bool(GameObject&)>& fn) {
 
 // ---- frame ----
 
-void Engine::Post(std::function<void()> event) {
+void Engine::Post(PostedEvent event) {
     std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(event));
 }

@@ -21,6 +21,7 @@
 #include "engine/DispatchList.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/PostedEvent.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -89,7 +90,7 @@ class Engine {
     // frame
     void Tick(double step);
     // From any thread: runs on the main thread at step (a) of the next frame.
-    void Post(std::function<void()> event);
+    void Post(PostedEvent event);
     // Step (b): set by the physics module.
     std::function<void()> physicsStep;
     // End of step (a): set by a platform service that delivers on the frame loop by polling (due
@@ -162,8 +163,8 @@ class Engine {
     std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;
 
     std::mutex postedMutex_;
-    std::vector<std::function<void()>> posted_;
-    std::vector<std::function<void()>> delivering_;
+    std::vector<PostedEvent> posted_;
+    std::vector<PostedEvent> delivering_;
 };
 
 template <class T>
