@@ -256,6 +256,7 @@ void Engine::UnloadActive() {
 void Engine::SwitchScene(const std::string& name) {
     const SceneBuilder* builder = registry_.Find(name);
     UnloadActive();
+    ++sceneLoads_;
     active_ = std::make_unique<Scene>(name);
     building_ = active_.get();
     {

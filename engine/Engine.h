@@ -78,6 +78,9 @@ class Engine {
     [[nodiscard]] const std::string& ActiveSceneName() const;
     [[nodiscard]] Scene& ActiveScene() { return *active_; }
     [[nodiscard]] Scene& SurvivorScene() { return survivors_; }
+    // How many scenes have been built so far: what a caller that remembers something about the
+    // loaded scene compares to know it is still that scene.
+    [[nodiscard]] std::uint64_t SceneLoads() const { return sceneLoads_; }
 
     // lookups, first in scene order (active scene, then survivors; roots in order, depth first)
     template <class T>
@@ -155,6 +158,7 @@ class Engine {
     DispatchList frames_{kFrameCall};
     DispatchList afterFrames_{kAfterFrameCall};
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t sceneLoads_ = 0;
     bool componentsDirty_ = false;
 
     std::vector<std::shared_ptr<GameObject>> destroyQueue_;
