@@ -109,12 +109,13 @@ BENCHMARK(BM_WholeLevel)->Arg(0)->Arg(9)->Arg(16)->Unit(benchmark::kMillisecond)
 
 // Allocations of the game thread per frame once the run is under way: with the bot steering (the
 // whole frame), then with the bot's hand off (the engine and the game alone); the bot's own share
-// is the difference. Each window must end with the run still going, or its frames were not steady
-// run frames.
+// is the difference. Before them, the time of a steady steered frame. Each window must end with
+// the run still going, or its frames were not steady run frames.
 void BM_SteadyFrameAllocations(benchmark::State& state) {
-    constexpr int kWarmUpSeconds = 10;
+    constexpr int kWarmUpSeconds = 5;
     constexpr int kSteeredFrames = 1200;
     constexpr int kHandOffFrames = 60;
+    constexpr int kTimedFrames = 300;
     const auto level = std::to_string(state.range(0));
     const app::ScenarioScript warmUp = app::ScenarioScript::Parse(
         "pref set SelectedLevel int " + level + "\nscene Game\nautopilot rich\nseconds " +
@@ -122,7 +123,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     const app::ScenarioScript handOff = app::ScenarioScript::Parse("autopilot off\n");
     const app::ScenarioScript stillRunning =
         app::ScenarioScript::Parse("expect game isGameOver False\n");
-    double steered = 0, alone = 0, steeredAllocating = 0, aloneAllocating = 0;
+    double steered = 0, alone = 0, steeredAllocating = 0, aloneAllocating = 0, steadyFrame = 0;
     for (auto _ : state) {
         ErrorWatch errors;
         std::ostringstream out;
@@ -147,6 +148,12 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
             perFrame = static_cast<double>(made) / frames;
             allocating = static_cast<double>(framesAllocating) / frames;
         };
+        // The steered window's frames alone, timed without the counting around each.
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kTimedFrames; ++i) context.AdvanceFrame();
+        steadyFrame =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+            kTimedFrames;
         countFrames(kSteeredFrames, steered, steeredAllocating);
         handOff.Run(context);
         context.AdvanceFrame();  // the bot lets go on this one
@@ -160,6 +167,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
             break;
         }
     }
+    state.counters["steady_frame_us"] = steadyFrame * 1e6;
     state.counters["allocs_per_frame"] = steered;
     state.counters["engine_game_allocs_per_frame"] = alone;
     state.counters["autopilot_allocs_per_frame"] = steered - alone;
@@ -250,6 +258,7 @@ std::int64_t CountObjects(engine::Engine& engine) {
 
 // `patches` patches end to end, their items placed and shown, then steady frames.
 void BM_StressTrack(benchmark::State& state) {
+    ErrorWatch errors;
     engine::Engine engine;
     GameManager::probablity = 6;
     const auto templates = scenes::game::TrackPatchTemplates();
@@ -261,6 +270,8 @@ void BM_StressTrack(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) engine.Tick(kFrame);  // placement and appearances settle
     const std::int64_t objects = CountObjects(engine);
     for (auto _ : state) engine.Tick(kFrame);
+    if (const std::string error = errors.First(); !error.empty())
+        state.SkipWithError(("the track logged an error: " + error).c_str());
     state.counters["objects"] = static_cast<double>(objects);
     state.SetItemsProcessed(state.iterations() * objects);
 }
