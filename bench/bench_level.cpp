@@ -4,8 +4,8 @@
 // level that logs an error, fails an expectation or does not win stops the bench with that text:
 // timing a broken path would be worse than timing nothing.
 //
-// Also a long track of the level's own patches, whose frame should cost the same however many
-// patches there are.
+// Also the heap allocations of a steady frame of that level, and a long track of the level's own
+// patches, whose frame should cost the same however many patches there are.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,6 +21,7 @@
 
 #include "app/core/AppSession.h"
 #include "app/core/ScenarioScript.h"
+#include "bench/CountedAllocations.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/run/GameManager.h"
@@ -106,6 +107,81 @@ void BM_WholeLevel(benchmark::State& state) {
 
 BENCHMARK(BM_WholeLevel)->Arg(0)->Arg(9)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Allocations of the game thread per frame once the run is under way: with the bot steering (the
+// whole frame), then with the bot's hand off (the engine and the game alone); the bot's own share
+// is the difference. Before them, the time of a steady steered frame. Each window must end with
+// the run still going, or its frames were not steady run frames.
+void BM_SteadyFrameAllocations(benchmark::State& state) {
+    constexpr int kWarmUpSeconds = 5;
+    constexpr int kSteeredFrames = 1200;
+    constexpr int kHandOffFrames = 60;
+    constexpr int kTimedFrames = 300;
+    const auto level = std::to_string(state.range(0));
+    const app::ScenarioScript warmUp = app::ScenarioScript::Parse(
+        "pref set SelectedLevel int " + level + "\nscene Game\nautopilot rich\nseconds " +
+        std::to_string(kWarmUpSeconds) + "\nexpect game isGameOver False\n");
+    const app::ScenarioScript handOff = app::ScenarioScript::Parse("autopilot off\n");
+    const app::ScenarioScript stillRunning =
+        app::ScenarioScript::Parse("expect game isGameOver False\n");
+    double steered = 0, alone = 0, steeredAllocating = 0, aloneAllocating = 0, steadyFrame = 0;
+    for (auto _ : state) {
+        ErrorWatch errors;
+        std::ostringstream out;
+        app::Options options;
+        options.headless = true;
+        options.quiet = true;
+        app::AppSession session(options, out);
+        session.Launch(app::ScenarioScript::Parse(""));
+        app::ScenarioContext& context = session.Context();
+        warmUp.Run(context);
+        // Per frame, and how many of the frames allocated at all.
+        const auto countFrames = [&](int frames, double& perFrame, double& allocating) {
+            std::int64_t made = 0, framesAllocating = 0;
+            for (int i = 0; i < frames; ++i) {
+                const std::int64_t before = bench::AllocationsSoFar();
+                context.AdvanceFrame();
+                const std::int64_t now = bench::AllocationsSoFar() - before;
+                made += now;
+                framesAllocating += now > 0 ? 1 : 0;
+            }
+            stillRunning.Run(context);
+            perFrame = static_cast<double>(made) / frames;
+            allocating = static_cast<double>(framesAllocating) / frames;
+        };
+        // The steered window's frames alone, timed without the counting around each.
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kTimedFrames; ++i) context.AdvanceFrame();
+        steadyFrame =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+            kTimedFrames;
+        countFrames(kSteeredFrames, steered, steeredAllocating);
+        handOff.Run(context);
+        context.AdvanceFrame();  // the bot lets go on this one
+        countFrames(kHandOffFrames, alone, aloneAllocating);
+        if (const std::string error = errors.First(); !error.empty()) {
+            state.SkipWithError(("the level logged an error: " + error).c_str());
+            break;
+        }
+        if (context.Failures() > 0) {
+            state.SkipWithError(("the run did not stay steady: " + out.str()).c_str());
+            break;
+        }
+    }
+    state.counters["steady_frame_us"] = steadyFrame * 1e6;
+    state.counters["allocs_per_frame"] = steered;
+    state.counters["engine_game_allocs_per_frame"] = alone;
+    state.counters["autopilot_allocs_per_frame"] = steered - alone;
+    state.counters["frames_allocating"] = steeredAllocating;
+    state.counters["engine_game_frames_allocating"] = aloneAllocating;
+}
+
+BENCHMARK(BM_SteadyFrameAllocations)
+    ->Arg(0)
+    ->Arg(9)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 // The headless binary run as a shell would run it; its output is read back to check the run.
 struct ProcessResult {
     int status = -1;
@@ -182,6 +258,7 @@ std::int64_t CountObjects(engine::Engine& engine) {
 
 // `patches` patches end to end, their items placed and shown, then steady frames.
 void BM_StressTrack(benchmark::State& state) {
+    ErrorWatch errors;
     engine::Engine engine;
     GameManager::probablity = 6;
     const auto templates = scenes::game::TrackPatchTemplates();
@@ -193,6 +270,8 @@ void BM_StressTrack(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) engine.Tick(kFrame);  // placement and appearances settle
     const std::int64_t objects = CountObjects(engine);
     for (auto _ : state) engine.Tick(kFrame);
+    if (const std::string error = errors.First(); !error.empty())
+        state.SkipWithError(("the track logged an error: " + error).c_str());
     state.counters["objects"] = static_cast<double>(objects);
     state.SetItemsProcessed(state.iterations() * objects);
 }

@@ -256,6 +256,7 @@ void Engine::UnloadActive() {
 void Engine::SwitchScene(const std::string& name) {
     const SceneBuilder* builder = registry_.Find(name);
     UnloadActive();
+    ++sceneLoads_;
     active_ = std::make_unique<Scene>(name);
     building_ = active_.get();
     {
@@ -295,7 +296,7 @@ void Engine::ForEachObject(const std::function<bool(GameObject&)>& fn) {
 
 // ---- frame ----
 
-void Engine::Post(std::function<void()> event) {
+void Engine::Post(PostedEvent event) {
     std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(event));
 }

@@ -21,6 +21,7 @@
 #include "engine/DispatchList.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/PostedEvent.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -77,6 +78,9 @@ class Engine {
     [[nodiscard]] const std::string& ActiveSceneName() const;
     [[nodiscard]] Scene& ActiveScene() { return *active_; }
     [[nodiscard]] Scene& SurvivorScene() { return survivors_; }
+    // How many scenes have been built so far: what a caller that remembers something about the
+    // loaded scene compares to know it is still that scene.
+    [[nodiscard]] std::uint64_t SceneLoads() const { return sceneLoads_; }
 
     // lookups, first in scene order (active scene, then survivors; roots in order, depth first)
     template <class T>
@@ -89,7 +93,7 @@ class Engine {
     // frame
     void Tick(double step);
     // From any thread: runs on the main thread at step (a) of the next frame.
-    void Post(std::function<void()> event);
+    void Post(PostedEvent event);
     // Step (b): set by the physics module.
     std::function<void()> physicsStep;
     // End of step (a): set by a platform service that delivers on the frame loop by polling (due
@@ -154,6 +158,7 @@ class Engine {
     DispatchList frames_{kFrameCall};
     DispatchList afterFrames_{kAfterFrameCall};
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t sceneLoads_ = 0;
     bool componentsDirty_ = false;
 
     std::vector<std::shared_ptr<GameObject>> destroyQueue_;
@@ -162,8 +167,8 @@ class Engine {
     std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;
 
     std::mutex postedMutex_;
-    std::vector<std::function<void()>> posted_;
-    std::vector<std::function<void()>> delivering_;
+    std::vector<PostedEvent> posted_;
+    std::vector<PostedEvent> delivering_;
 };
 
 template <class T>

@@ -223,7 +223,7 @@ float Autopilot::AverageAim(const PlayerController& runner) {
 
 // A story chapter before the run: the bot taps on, one slide a frame, then Play.
 bool Autopilot::TapThroughStory() {
-    auto* story = engine_.FindObjectOfType<CutSceneManager>();
+    CutSceneManager* story = Story();
     if (!story) return false;
     LetGo();
     if (story->slideMoves < story->currentSlidesCount) {
@@ -232,6 +232,18 @@ bool Autopilot::TapThroughStory() {
         story->EnableGameplay();
     }
     return true;
+}
+
+// Only a scene's build makes a story manager, so a scene is searched for one once, when it has
+// loaded, and the one found is followed while its object is active: walking the whole scene on
+// every look cost the bot more than the rest of the frame.
+CutSceneManager* Autopilot::Story() {
+    if (const std::uint64_t loads = engine_.SceneLoads(); loads != storySearchedAt_) {
+        storySearchedAt_ = loads;
+        story_ = engine_.FindObjectOfType<CutSceneManager>(/*includeInactive=*/true);
+    }
+    CutSceneManager* story = story_.Get();
+    return story && story->Object().ActiveInHierarchy() ? story : nullptr;
 }
 
 PlayerController* Autopilot::Runner() {

@@ -25,6 +25,7 @@
 namespace engine {
 class Engine;
 }
+class CutSceneManager;
 class PlayerController;
 
 namespace app {
@@ -72,6 +73,8 @@ class Autopilot : public std::enable_shared_from_this<Autopilot> {
     void HoldAt(float screenFraction);
     void LetGo();
     [[nodiscard]] PlayerController* Runner();
+    // The loaded scene's story manager while its chapter shows.
+    [[nodiscard]] CutSceneManager* Story();
     bool TapThroughStory();
     [[nodiscard]] float AverageAim(const PlayerController& runner);
 
@@ -80,6 +83,8 @@ class Autopilot : public std::enable_shared_from_this<Autopilot> {
     bool looking_ = false;   // a look is posted for the next frame
     bool pressing_ = false;  // the bot holds the pointer
     engine::Ref<PlayerController> runner_;
+    engine::Ref<CutSceneManager> story_;
+    std::uint64_t storySearchedAt_ = ~std::uint64_t{0};  // the SceneLoads() of the last search
     std::vector<SeenThing> seen_;  // kept for its capacity: a look allocates nothing
     std::unique_ptr<AverageHand> average_;
 };

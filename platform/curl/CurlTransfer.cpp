@@ -14,6 +14,10 @@ CurlTransfer::CurlTransfer(WebJob job, const engine::net::WebLimits& limits)
     curl_easy_setopt(h, CURLOPT_URL, job_.url.c_str());
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    // A transfer ended while its host name is still being looked up (at shutdown, or by its own
+    // timeout) leaves the lookup thread to finish alone: otherwise ending it waits for the name
+    // server, up to its five-second timeout, and the process cannot exit before it answers.
+    curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_);
     curl_easy_setopt(h, CURLOPT_PRIVATE, this);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);

@@ -8,12 +8,17 @@
 namespace platform::notifications {
 namespace {
 
+// A new schedule holds nothing yet, so making it (the switch to WAL, then the table) waits for no
+// disk flush: a first launch reaches its first frame sooner. On a file that has both already, these
+// steps write nothing. A creation cut short leaves a file that the next open finds damaged and
+// makes anew. The schedule's own writes that follow are NORMAL.
 constexpr const char* kSchema =
-    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+    "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;"
     "CREATE TABLE IF NOT EXISTS notifications("
     " id INTEGER PRIMARY KEY, channel TEXT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL,"
     " badge INTEGER NOT NULL, fire_at INTEGER NOT NULL, data TEXT NOT NULL,"
-    " shown INTEGER NOT NULL);";
+    " shown INTEGER NOT NULL);"
+    "PRAGMA synchronous=NORMAL;";
 
 std::string Column(sqlite3_stmt* s, int i) {
     const unsigned char* text = sqlite3_column_text(s, i);
