@@ -15,6 +15,8 @@ find_program(TR_NODE node REQUIRED)
 set(TR_NATIVE_TRESSRUN ${CMAKE_SOURCE_DIR}/build/release/tressrun CACHE FILEPATH
     "The native tressrun the wasm build's results are compared with")
 set(web_tests ${CMAKE_SOURCE_DIR}/tests/web)
+# Both builds offline at once and alike, as the native scenario runs are.
+set(web_test_config ${CMAKE_SOURCE_DIR}/tests/config/no-network.json)
 file(GLOB scenario_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.scenario)
 foreach(scenario ${scenario_files})
   get_filename_component(stem ${scenario} NAME_WE)
@@ -22,12 +24,13 @@ foreach(scenario ${scenario_files})
   # which a busy machine moves by a frame or two; what the scripts check and dump does not move.
   add_test(NAME web.scenario.${stem}
            COMMAND ${web_tests}/same-as-native.sh ${TR_NATIVE_TRESSRUN} $<TARGET_FILE:tressrun>
-                   --quiet --script ${scenario})
+                   --quiet --config ${web_test_config} --script ${scenario})
 endforeach()
 foreach(seed 1 7 42)
   add_test(NAME web.level_dump.seed${seed}
            COMMAND ${web_tests}/same-as-native.sh ${TR_NATIVE_TRESSRUN} $<TARGET_FILE:tressrun>
-                   --quiet --seed ${seed} --script ${web_tests}/level-dump.scenario)
+                   --quiet --config ${web_test_config} --seed ${seed}
+                   --script ${web_tests}/level-dump.scenario)
 endforeach()
 add_test(NAME web.browser
          COMMAND ${TR_NODE} ${web_tests}/browser-test.js ${TR_SITE_DIR}

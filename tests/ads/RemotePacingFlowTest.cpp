@@ -23,6 +23,8 @@ std::string ConfigWith(const std::string& settingsUrl) {
             value = "file://" + (bundled.parent_path() / text.substr(5)).string();
     }
     config[std::string(keys::kAdSettingsUrl)] = settingsUrl;
+    // Offline at once, whatever this machine's name server does with the public probe page.
+    config[std::string(keys::kProbeUrl)] = "http://127.0.0.1:9/generate_204";
     return config.dump();
 }
 

@@ -99,6 +99,9 @@ class Session {
   public:
     explicit Session(app::Options options = {}) {
         options.headless = true;
+        // Offline at once, whatever this machine's name server does with the public probe page.
+        if (!options.config)
+            options.config = fs::path(TR_SOURCE_DIR) / "tests/config/no-network.json";
         session_ = std::make_unique<app::AppSession>(options, out_);
         session_->Launch(app::ScenarioScript::Parse(""));
     }
