@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/Log.h"
+#include "engine/net/WebAddress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/playerdata/PlayerInfo.h"
@@ -136,6 +137,11 @@ void AdsDownloader::AdvanceRotation() {
 }
 
 void AdsDownloader::OnInstallButtonClick(const std::string& url) {
+    // The link comes from a downloaded list: a store page on the web, never a local file.
+    if (!engine::net::IsWebAddress(url)) {
+        engine::Log::Warning("Not opening " + url + ": a house ad's link must be http or https");
+        return;
+    }
     GetEngine().device.Urls().Open(url);
 }
 

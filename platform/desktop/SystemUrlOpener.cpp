@@ -10,20 +10,13 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/net/WebAddress.h"
 
 extern char** environ;
 
 namespace platform::desktop {
 
 namespace {
-
-// `prefix` (lower case) followed by at least one more character.
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() > prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char want, char got) {
-               return std::tolower(static_cast<unsigned char>(got)) == want;
-           });
-}
 
 bool HasControl(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
@@ -72,14 +65,14 @@ bool IsPageExtension(const std::filesystem::path& file) {
 }  // namespace
 
 bool IsOpenableUrl(std::string_view url) {
-    if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) return false;
+    if (!engine::net::IsWebAddress(url)) return false;
     return IsPlainText(url);
 }
 
 std::optional<std::filesystem::path> OpenableLocalPage(std::string_view url) {
-    if (!StartsWithNoCase(url, "file://") || !IsPlainText(url)) return std::nullopt;
+    if (!engine::net::StartsWithNoCase(url, "file://") || !IsPlainText(url)) return std::nullopt;
     std::string_view rest = url.substr(std::string_view("file://").size());
-    if (StartsWithNoCase(rest, "localhost/"))
+    if (engine::net::StartsWithNoCase(rest, "localhost/"))
         rest.remove_prefix(std::string_view("localhost").size());
     if (!rest.starts_with('/')) return std::nullopt;  // another host's file, or a relative path
     const auto decoded = PercentDecoded(rest);

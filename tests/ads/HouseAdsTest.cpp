@@ -159,6 +159,20 @@ TEST_F(HouseAdsTest, TheRotationGoesRoundAcrossScreensAndRestarts) {
     EXPECT_THAT(urls->Opened(), ElementsAre("https://store.example/game0"));
 }
 
+// A downloaded list is not trusted with local files, whatever the platform's opener would accept.
+TEST_F(HouseAdsTest, AnInstallLinkThatIsNotAWebAddressIsNotOpened) {
+    ads.Set("/list", List("1", {R"({"gameName": "game0", "gameURL": "file:///etc/passwd.html", )"
+                                R"("gameImageURL": ")" +
+                                ads.Url("/pic0") + R"("})"}));
+    Screen();
+    ASSERT_TRUE(Shown());
+    install->Click();
+    EXPECT_TRUE(urls->Opened().empty());
+    EXPECT_THAT(log.Texts(engine::LogType::Warning),
+                Contains("Not opening file:///etc/passwd.html: a house ad's link must be http or "
+                         "https"));
+}
+
 TEST_F(HouseAdsTest, AListWhoseIdIsNotOneShowsNothingUntilALaterScreen) {
     ads.Set("/list", List("2", {Game(0, ads.Url("/pic0"))}));
     Screen();
