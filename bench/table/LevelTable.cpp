@@ -16,6 +16,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,11 @@ Run PlayOne(app::AppSession& session, int level, int pilotIndex, int seed) {
     engine::Engine& engine = session.Engine();
     engine::Random::Seed(static_cast<std::uint64_t>(seed) * 1000 +
                          static_cast<std::uint64_t>(level));
+    // Every run plays the level as a player who has just reached it: the levels before it won
+    // and this one not, so a story level opens with its chapter each time, whatever the runs
+    // before it in this session won.
     PlayerData::SetInt("SelectedLevel", level - 1);
+    PlayerData::SetInt("Level", level - 1);
     engine.Prefs().DeleteKey("levelStars" + std::to_string(level - 1));
     engine.LoadScene("Game");
     session.Context().AdvanceFrame();  // the load happens at the end of the frame
@@ -69,7 +74,9 @@ Run PlayOne(app::AppSession& session, int level, int pilotIndex, int seed) {
     pilot->SetMode(kPilots[static_cast<std::size_t>(pilotIndex)]);
     const double start = engine.GetTime().Now();
     run.startingMoney = WealthTier::StartingMoney(GameManager::WinningThreshHold);
-    CanvasController* hud = engine.FindObjectOfType<CanvasController>();
+    // A story chapter holds the HUD inactive until its Play button: look among inactive objects.
+    CanvasController* hud = engine.FindObjectOfType<CanvasController>(/*includeInactive=*/true);
+    if (!hud) throw std::runtime_error(fmt::format("level {}: the Game scene has no HUD", level));
     const auto panelShown = [&] {
         if (!run.reachedGate && GameManager::finalPatchRuning) {
             run.reachedGate = true;
@@ -77,8 +84,9 @@ Run PlayOne(app::AppSession& session, int level, int pilotIndex, int seed) {
             if (auto* finale = engine.FindObjectOfType<FinalPatch>())
                 run.wayShare = static_cast<float>(run.moneyAtGate) / finale->totalWayMoneyCount;
         }
-        if (!hud || !hud->gameCompleteUIPanel()) return false;
-        return hud->gameCompleteUIPanel()->Object().ActiveInHierarchy();
+        // The HUD finds its result panel on its first frame.
+        return hud->gameCompleteUIPanel() &&
+               hud->gameCompleteUIPanel()->Object().ActiveInHierarchy();
     };
     run.stuck = !session.Context().AdvanceUntil(panelShown, kLongestRun);
     run.seconds = engine.GetTime().Now() - start;
@@ -208,9 +216,15 @@ int main(int argc, char** argv) {
         if (child == 0) {
             close(fds[0]);
             std::FILE* out = fdopen(fds[1], "w");
-            Work(first, last, seeds, worker, jobs, out);
+            int code = 0;
+            try {
+                Work(first, last, seeds, worker, jobs, out);
+            } catch (const std::exception& error) {
+                std::cerr << "tr_level_table: " << error.what() << "\n";
+                code = 1;
+            }
             std::fclose(out);
-            _exit(0);
+            _exit(code);
         }
         close(fds[1]);
         pipes.push_back(fdopen(fds[0], "r"));
