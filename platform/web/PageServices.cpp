@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -32,11 +35,31 @@ EM_JS(void, tr_vibrate, (int ms), {
 
 constexpr int kPulseMs = 40;
 
+// The bundled documents a player may read (the terms pages) are served beside the page, under
+// documents/; in the module they are the embedded configuration's files. A local address opens
+// the served copy when it names one of those pages by a plain file name, and nothing else.
+constexpr std::string_view kEmbeddedDocuments = "file:///config/documents/";
+
+[[nodiscard]] std::optional<std::string> ServedDocument(std::string_view url) {
+    if (!url.starts_with(kEmbeddedDocuments)) return std::nullopt;
+    const std::string_view name = url.substr(kEmbeddedDocuments.size());
+    const bool plain =
+        !name.empty() && name.find_first_not_of(
+                             "abcdefghijklmnopqrstuvwxyz"
+                             "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.") == std::string_view::npos;
+    if (!plain || name.starts_with(".") || !name.ends_with(".html")) return std::nullopt;
+    return "documents/" + std::string(name);
+}
+
 class TabUrlOpener final : public engine::UrlOpener {
   public:
     explicit TabUrlOpener(std::unique_ptr<engine::UrlOpener> inner) : inner_(std::move(inner)) {}
     void Open(const std::string& url) override {
         if (inner_) inner_->Open(url);
+        if (const auto served = ServedDocument(url)) {
+            tr_open_tab(PageUrl(*served).c_str());
+            return;
+        }
         // As on the desktop, only web links: a javascript: or data: address would run in a tab
         // the game opened.
         if (!desktop::IsOpenableUrl(url)) {

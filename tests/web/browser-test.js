@@ -40,8 +40,20 @@ async function main() {
   try {
     const page = await openGame(browser, url, problems, ignored);
     const firstFrameMs = await page.evaluate(() => window.trFirstFrameMs);
+    // TERMS opens the terms page the page serves, in a tab of its own.
+    const termsOpen = async (consent) => {
+      const opened = browser.waitForTarget((t) => t.url().includes('/documents/terms'),
+                                           { timeout: 15000 });
+      await tap(page, consent, /terms/i);
+      const tab = await (await opened).page();
+      const shown = await tab.waitForFunction(() => document.body && document.body.innerText,
+                                              { timeout: 15000 });
+      if (!(await shown.jsonValue()).trim()) fail(`the terms page ${tab.url()} is empty`);
+      console.log(`terms page opened: ${new URL(tab.url()).pathname}`);
+      await tab.close();
+    };
     const passed = await playIntoLevel(page, ['Splash', 'CCPAScene', 'HomeScreen', 'Game'],
-                                       path.join(shotDir, 'web-home.png'));
+                                       path.join(shotDir, 'web-home.png'), termsOpen);
     console.log(`screens: ${passed.join(' → ')}`);
     const coinsBefore = (await screen(page)).coins;
     const levelShot = { shot: path.join(shotDir, 'web-level.png') };

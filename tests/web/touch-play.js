@@ -71,9 +71,9 @@ async function openGame(browser, url, problems, ignored = () => false) {
 
 // From the first scene to the level by touch: the splash, the consent screen on a first launch,
 // the home screen's play button. Fails unless the screens named in `expected` come in that order
-// and the level opens; `shot` is where the home screen's screenshot goes, if anywhere. Returns
-// the scenes passed.
-async function playIntoLevel(page, expected, shot = null) {
+// and the level opens; `shot` is where the home screen's screenshot goes, if anywhere;
+// `onConsent(screen)` runs on the consent screen before it is agreed to. Returns the scenes passed.
+async function playIntoLevel(page, expected, shot = null, onConsent = null) {
   const passed = [];
   for (let step = 0; step < 12 && passed.at(-1) !== 'Game'; ++step) {
     const s = await waitFor(page, 'a screen with a way on',
@@ -81,7 +81,10 @@ async function playIntoLevel(page, expected, shot = null) {
                                    x.scene !== passed.at(-1), 20);
     if (passed.at(-1) !== s.scene) passed.push(s.scene);
     if (s.scene === 'Game') break;
-    if (s.scene === 'CCPAScene') await tap(page, s, /agree|accept/i);
+    if (s.scene === 'CCPAScene') {
+      if (onConsent) await onConsent(s);
+      await tap(page, s, /agree|accept/i);
+    }
     else if (s.scene === 'HomeScreen') {
       // A first launch shows the home screen only on its way to the consent screen.
       if (expected.includes('CCPAScene') && !passed.includes('CCPAScene')) {
