@@ -162,31 +162,45 @@ TEST(SqlitePreferenceStoreFullDisk, SavedValuesSurviveAndPendingOnesAreSavedOnce
     }
 }
 
+// Runs `then` in a child process on a store that holds "coins" = 1 with room left for a page or two
+// more, then lifts the limit and checks that everything is saved with room again. The child's
+// report: "" when all held, "SKIP: …" when file sizes cannot be limited here, else what failed.
+std::string WithAlmostNoRoom(
+    const fs::path& folder,
+    const std::function<std::string(SqlitePreferenceStore&, LogCapture&)>& then) {
+    return prefs_test::RunInChild([&]() -> std::string {
+        signal(SIGXFSZ, SIG_IGN);
+        LogCapture log;
+        auto store = SqlitePreferenceStore::Open(folder, log.Sink());
+        store->SetInt("coins", 1);
+        if (!store->Flush()) return "first save failed";
+        if (!LeaveRoomForAFewPages(folder)) return "SKIP: cannot limit file sizes";
+        if (std::string report = then(*store, log); !report.empty()) return report;
+        // With room again, what did not fit is saved too.
+        if (!SetFileSizeLimit(std::nullopt)) return "cannot lift the limit";
+        if (!store->Flush()) return "still failing with room";
+        return "";
+    });
+}
+
 // A change that fits is stored even while a bigger one handed over with it does not fit: coins
 // earned in the same moment as a long text was written are not lost with it.
 TEST(SqlitePreferenceStoreFullDisk, AChangeThatFitsIsStoredWhenABigOneFails) {
     TempDir dir;
     const fs::path file = dir.Root() / SqlitePreferenceStore::kFileName;
     const std::string big(30 * 1024, 'z');
-    const std::string report = prefs_test::RunInChild([&]() -> std::string {
-        signal(SIGXFSZ, SIG_IGN);
-        LogCapture log;
-        auto store = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
-        store->SetInt("coins", 1);
-        if (!store->Flush()) return "first save failed";
-        if (!LeaveRoomForAFewPages(dir.Root())) return "SKIP: cannot limit file sizes";
-        store->SetString("note", big);
-        store->SetInt("coins", 77);
-        if (store->Flush()) return "the 30 KB text fitted after all";
-        if (prefs_test::QueryFile(file, "SELECT value FROM prefs WHERE key = 'coins'") != "77")
-            return "the coin write was lost with the big one";
-        if (store->GetString("note", "") != big) return "the big text is lost in memory";
-        if (log.Warnings().size() != 1) return std::to_string(log.Warnings().size()) + " warnings";
-        // With room again, the text that did not fit is saved too.
-        if (!SetFileSizeLimit(std::nullopt)) return "cannot lift the limit";
-        if (!store->Flush()) return "still failing with room";
-        return "";
-    });
+    const std::string report = WithAlmostNoRoom(
+        dir.Root(), [&](SqlitePreferenceStore& store, LogCapture& log) -> std::string {
+            store.SetString("note", big);
+            store.SetInt("coins", 77);
+            if (store.Flush()) return "the 30 KB text fitted after all";
+            if (prefs_test::QueryFile(file, "SELECT value FROM prefs WHERE key = 'coins'") != "77")
+                return "the coin write was lost with the big one";
+            if (store.GetString("note", "") != big) return "the big text is lost in memory";
+            if (log.Warnings().size() != 1)
+                return std::to_string(log.Warnings().size()) + " warnings";
+            return "";
+        });
     if (report.starts_with("SKIP")) GTEST_SKIP() << report;
     EXPECT_EQ(report, "");
     EXPECT_EQ(prefs_test::QueryFile(file, "PRAGMA integrity_check"), "ok");
@@ -202,25 +216,18 @@ TEST(SqlitePreferenceStoreFullDisk, ValuesWrittenTogetherAreSavedTogetherOrNotAt
     TempDir dir;
     const fs::path file = dir.Root() / SqlitePreferenceStore::kFileName;
     const std::string big(30 * 1024, 'z');
-    const std::string report = prefs_test::RunInChild([&]() -> std::string {
-        signal(SIGXFSZ, SIG_IGN);
-        LogCapture log;
-        auto store = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
-        store->SetInt("coins", 1);
-        if (!store->Flush()) return "first save failed";
-        if (!LeaveRoomForAFewPages(dir.Root())) return "SKIP: cannot limit file sizes";
-        store->SetMany({{"coins", std::int32_t{77}}, {"note", big}});
-        store->SetInt("spins", 3);
-        if (store->Flush()) return "the 30 KB text fitted after all";
-        if (prefs_test::QueryFile(file, "SELECT value FROM prefs WHERE key = 'coins'") != "1")
-            return "the coins went in without the value written with them";
-        if (prefs_test::QueryFile(file, "SELECT value FROM prefs WHERE key = 'spins'") != "3")
-            return "a change handed over apart was held back";
-        if (store->GetInt("coins", 0) != 77) return "the coins are lost in memory";
-        if (!SetFileSizeLimit(std::nullopt)) return "cannot lift the limit";
-        if (!store->Flush()) return "still failing with room";
-        return "";
-    });
+    const std::string report =
+        WithAlmostNoRoom(dir.Root(), [&](SqlitePreferenceStore& store, LogCapture&) -> std::string {
+            store.SetMany({{"coins", std::int32_t{77}}, {"note", big}});
+            store.SetInt("spins", 3);
+            if (store.Flush()) return "the 30 KB text fitted after all";
+            if (prefs_test::QueryFile(file, "SELECT value FROM prefs WHERE key = 'coins'") != "1")
+                return "the coins went in without the value written with them";
+            if (prefs_test::QueryFile(file, "SELECT value FROM prefs WHERE key = 'spins'") != "3")
+                return "a change handed over apart was held back";
+            if (store.GetInt("coins", 0) != 77) return "the coins are lost in memory";
+            return "";
+        });
     if (report.starts_with("SKIP")) GTEST_SKIP() << report;
     EXPECT_EQ(report, "");
     auto store = SqlitePreferenceStore::Open(dir.Root(), {});
