@@ -27,6 +27,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
 #include "engine/services/Device.h"
+#include "engine/ui/Wording.h"
 
 namespace engine {
 
@@ -54,6 +55,7 @@ class Engine {
     Input input;
     Screen screen;
     Device device;
+    ui::Wording wording;  // what labels show on screen for the game's texts
 
     // objects
     // A new object; a root of the scene being built (or the active scene) unless a parent is given.

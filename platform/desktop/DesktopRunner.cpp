@@ -194,7 +194,7 @@ void DesktopSession::Present(const std::string& screenshotPath) {
     const auto scaleOf = [&](const engine::GameObject& o) { return s.press.ScaleOf(o); };
     const std::vector<UiNode> nodes = BuildUiTree(s.engine, scaleOf);
     s.press.Update(nodes, s.input.PressedButtonObject(), s.engine.GetTime().Now(), dt);
-    s.ui.Draw(nodes, s.batch, width, height);
+    s.ui.Draw(nodes, s.engine.wording, s.batch, width, height);
     s.ads.Draw(s.batch, width, height);
     if (!screenshotPath.empty()) SaveScreenshot(screenshotPath, width, height);
     s.window.Swap();

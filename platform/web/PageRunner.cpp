@@ -171,7 +171,7 @@ class Page {
         const auto scaleOf = [&](const engine::GameObject& o) { return d.press.ScaleOf(o); };
         const std::vector<desktop::UiNode> nodes = desktop::BuildUiTree(engine_, scaleOf);
         d.press.Update(nodes, input_.PressedButtonObject(), engine_.GetTime().Now(), dt);
-        d.ui.Draw(nodes, d.batch, pixelWidth_, pixelHeight_);
+        d.ui.Draw(nodes, engine_.wording, d.batch, pixelWidth_, pixelHeight_);
         d.ads.Draw(d.batch, pixelWidth_, pixelHeight_);
     }
 

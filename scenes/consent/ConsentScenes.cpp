@@ -20,7 +20,7 @@ constexpr engine::Vec2 kLinkButton{640, 140};
 
 // A screen with a title near the top and a card for the body text; returns the card.
 GameObject& TitledCard(engine::Engine& e, GameObject& screen, const char* title, float cardHeight) {
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -200}, {1000, 150}}, title, 96, kPink);
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -200}, {1000, 150}}, title, 96, kTitle);
     return MakePanel(e, screen, "Card", {{0.5f, 0.5f}, {0, 220}, {940, cardHeight}}, kCard);
 }
 
@@ -72,7 +72,7 @@ void BuildPrivacyPolicyScene(engine::Engine& e) {
     auto& policy = screen.AddComponent<PrivacyPolicy>();
     GameObject& content = SafeArea(screen);
     MakeLabel(e, content, "Title", {{0.5f, 1}, {0, -200}, {1000, 150}}, "PRIVACY POLICY", 96,
-              kPink);
+              kTitle);
     BuildPolicyPages(e, content, 160, 720);
     MakeButton(e, content, "AgreeButton", {{0.5f, 0.5f}, {0, -380}, kMainButton}, "AGREE", kPink,
                ENGINE_BIND(&policy, PrivacyPolicy::OnAgreeButtonClick), 72);

@@ -32,7 +32,7 @@ void BuildHeader(engine::Engine& e, GameObject& screen, HomeScreen& home) {
     constexpr float kBadgeWidth = 420;
     home.coinText =
         MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, kTopRowY}, {kBadgeWidth, 150}});
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -440}, {1040, 220}}, "TRESS RUN", 140, kPink);
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -440}, {1040, 220}}, "TRESS RUN", 140, kTitle);
     MakeButton(e, screen, "RateButton", {{0, 1}, {20 + 150, kTopRowY}, {300, 150}}, "RATE US",
                kPlum, ENGINE_BIND(&store, AppUpdateCall::RequestForReview), 52);
 }

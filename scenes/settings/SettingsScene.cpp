@@ -77,7 +77,7 @@ void BuildSettingsScene(engine::Engine& e) {
     auto& panel = screen.AddComponent<PlayerData_Settings>();
     GameObject& content = SafeArea(screen);
     // The title sits left of centre to leave the top right corner to the coin balance.
-    MakeLabel(e, content, "Title", {{0.5f, 1}, {-120, -140}, {680, 150}}, "SETTINGS", 100, kPink);
+    MakeLabel(e, content, "Title", {{0.5f, 1}, {-120, -140}, {680, 150}}, "SETTINGS", 100, kTitle);
     constexpr float kBadgeWidth = 300;
     MakeCoinBadge(e, content, {{1, 1}, {-20 - kBadgeWidth / 2, -140}, {kBadgeWidth, 140}})
         .Object()

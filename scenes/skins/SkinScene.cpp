@@ -26,9 +26,9 @@ constexpr float kPagesTop = -230;   // from the top of the safe area, below the 
 constexpr float kFirstRowY = -210;  // from the top of a page
 constexpr float kRowStep = 400;
 
-constexpr engine::Color kGreen{0.3f, 0.75f, 0.4f, 1};
+constexpr engine::Color kGreen{0.1f, 0.5f, 0.2f, 1};
 constexpr engine::Color kYellow{1, 0.74f, 0.2f, 1};
-constexpr engine::Color kGray{0.62f, 0.6f, 0.66f, 1};
+constexpr engine::Color kGray{0.4f, 0.38f, 0.45f, 1};
 
 void BuildCard(engine::Engine& e, GameObject& canvas, int index) {
     const SkinOffer& offer = kSkinOffers[static_cast<std::size_t>(index)];

@@ -1,6 +1,7 @@
 #include "scenes/widgets/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Errors.h"
@@ -17,6 +18,27 @@
 namespace scenes::widgets {
 
 using engine::GameObject;
+
+namespace {
+
+float Linear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+float Luminance(engine::Color c) {
+    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+}
+
+}  // namespace
+
+float ContrastRatio(engine::Color a, engine::Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+engine::Color LabelColorOn(engine::Color color) {
+    constexpr float kReadable = 4.5f;
+    return ContrastRatio(engine::Color::White(), color) >= kReadable ? engine::Color::White() : kInk;
+}
 
 float ButtonLabelSize(engine::Vec2 button, const std::string& label) {
     constexpr float kLabelShare = 0.42f;  // of the button's height, reads at arm's length
@@ -75,7 +97,7 @@ engine::ui::Button& MakeButton(engine::Engine& e, GameObject& parent, const std:
     AddPressFeedback(o);
     const float fits = ButtonLabelSize(place.size, label);
     MakeLabel(e, o, "Label", {{0.5f, 0.5f}, {}, place.size}, label,
-              fontSize > 0 ? std::min(fontSize, fits) : fits);
+              fontSize > 0 ? std::min(fontSize, fits) : fits, LabelColorOn(color));
     return button;
 }
 

@@ -56,12 +56,35 @@ TEST_F(ConsentScreensTest, TheTrackingWaitMovesOnAfterFiveSecondsWhateverItsSwit
     }
 }
 
-TEST_F(ConsentScreensTest, ThePrivacyPolicyTakesOffTheBannerAndItsAgreeGoesHome) {
+TEST_F(ConsentScreensTest, NoBannerShowsBeforeTheConsentQuestionIsAnswered) {
     primary->SetFill(platform::simads::AdFormat::Banner, platform::simads::Fill::Ready);
+    Open("HomeScreen");  // a fresh install: home sends the player to the question
+    Seconds(3);
+    EXPECT_EQ(Scene(), "CCPAScene");
+    EXPECT_FALSE(primary->Script().Banner().visible);
+    Find<CCPA>().OnAgreeButtonClick();
+    Frames(1);
+    Open("HomeScreen");
+    Seconds(2);
+    EXPECT_TRUE(primary->Script().Banner().visible) << "answered: home shows the banner";
+}
+
+TEST_F(ConsentScreensTest, ThePrivacyPolicyKeepsTheBannerAwayOnEveryPageAndItsAgreeGoesHome) {
+    Settings::isCCPA_GDPR(true);
+    primary->SetFill(platform::simads::AdFormat::Banner, platform::simads::Fill::Ready);
+    primary->Timings().loadSeconds = 1;
     manager->ShowBannerAdTop();
     Seconds(2);
+    Seconds(2);
     ASSERT_TRUE(primary->Script().Banner().visible) << "a screen before showed a banner";
+    manager->DestroyBanner();
+    manager->ShowBannerAdTop();  // a banner still loading as the policy opens
     Open("PrivacyPolicyScene");
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_FALSE(primary->Script().Banner().visible) << "page " << page + 1;
+        engine.input.keysDown.insert(engine::Key::Right);
+        Seconds(2);
+    }
     EXPECT_FALSE(primary->Script().Banner().visible);
     Find<PrivacyPolicy>().OnAgreeButtonClick();
     EXPECT_EQ(engine.Prefs().GetInt("isPP", 0), 1);

@@ -100,7 +100,7 @@ RunMeter& BuildRunMeter(engine::Engine& e, GameObject& canvas) {
     auto& meter = root.AddComponent<RunMeter>();
     constexpr engine::Vec2 kSize{300, 150};
     GameObject& body = MakePanel(e, root, "MeterBody", {{0.5f, 0.5f}, {0, kSize.y / 2}, kSize},
-                                 {0.1f, 0.06f, 0.18f, 0.55f});
+                                 {0.1f, 0.06f, 0.18f, 0.82f});
     meter.body = body;
     MakePanel(e, body, "MeterCoin", {{0, 1}, {48, -42}, {44, 44}}, kGold);
     meter.moneyText = MakeLabel(e, body, "MeterMoney", {{0.5f, 1}, {25, -42}, {200, 60}}, "", 52);
@@ -130,7 +130,7 @@ engine::ui::Image& BuildHitFlash(engine::Engine& e, GameObject& canvas) {
 void BuildPlayHint(engine::Engine& e, GameObject& canvas) {
     constexpr engine::Vec2 kSize{760, 300};
     GameObject& card =
-        MakePanel(e, canvas, "PlayHint", {{0.5f, 0}, {0, 520}, kSize}, {0.1f, 0.06f, 0.18f, 0.6f});
+        MakePanel(e, canvas, "PlayHint", {{0.5f, 0}, {0, 520}, kSize}, {0.1f, 0.06f, 0.18f, 0.82f});
     auto& hint = card.AddComponent<PlayHint>();
     MakeLabel(e, card, "HintTitle", {{0.5f, 1}, {0, -60}, {700, 80}}, "HOLD AND DRAG", 64);
     MakeLabel(e, card, "HintLine", {{0.5f, 1}, {0, -125}, {700, 50}}, "TO WALK AND STEER", 38,

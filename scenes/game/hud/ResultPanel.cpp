@@ -58,7 +58,7 @@ void BuildStars(engine::Engine& e, GameObject& body, ResultCard& card) {
     card.starsRow = row;
     for (int i = 0; i < 2; ++i)
         card.stars[static_cast<std::size_t>(i)] =
-            MakeLabel(e, row, "Star", {{0.5f, 0.5f}, {i == 0 ? -80.0f : 80.0f, 0}, {140, 130}},
+            MakeLabel(e, row, "Star", {{0.5f, 0.5f}, {i == 0 ? -80.0f : 80.0f, 0}, {150, 170}},
                       "\u2605", 130, kGold);
 }
 
@@ -69,7 +69,7 @@ void BuildLossPart(engine::Engine& e, GameObject& body, ResultCard& card) {
     card.lossText =
         MakeLabel(e, part, "LossText", {{0.5f, 0.5f}, {0, 40}, {860, 90}}, "", 60, kInk);
     card.adviceText =
-        MakeLabel(e, part, "LossAdvice", {{0.5f, 0.5f}, {0, -50}, {860, 60}}, "", 38, kPlum);
+        MakeLabel(e, part, "LossAdvice", {{0.5f, 0.5f}, {0, -70}, {860, 110}}, "", 38, kInk);
     part.SetActive(false);
 }
 
