@@ -20,8 +20,12 @@ Color DrawnColor(const engine::ui::Image& image, const engine::ui::Button* butto
     return c;
 }
 
+float SliderKnob(const engine::Rect& slider) {
+    return std::min(slider.height * 0.6f, slider.width);
+}
+
 SliderTravel KnobTravel(const engine::Rect& slider) {
-    const float knob = std::min(slider.height, slider.width);
+    const float knob = SliderKnob(slider);
     return {slider.x + knob / 2, std::max(slider.width - knob, 0.0f)};
 }
 

@@ -24,8 +24,9 @@ inline constexpr float kSkyBottomWhite = 0.65f;
 [[nodiscard]] engine::Color DrawnColor(const engine::ui::Image& image,
                                        const engine::ui::Button* button);
 
-// A slider's knob is as wide as the slider is high, and its travel keeps it inside the slider's
-// rectangle, so the whole knob takes a press at either end.
+// A slider's rectangle is what takes a press, as high as a thumb; its knob is drawn smaller, and
+// its travel keeps it inside the rectangle, so the whole knob takes a press at either end.
+[[nodiscard]] float SliderKnob(const engine::Rect& slider);
 struct SliderTravel {
     float from = 0;  // where the knob's centre is at the lowest value, canvas units
     float length = 0;

@@ -201,13 +201,13 @@ void UiRenderer::DrawSlider(const UiNode& node, QuadBatch& batch) {
     const float range = slider.maxValue - slider.minValue;
     const float t = range != 0 ? engine::Clamp01((slider.Value() - slider.minValue) / range) : 0;
     const Rect& r = node.rect;
-    const float barHeight = r.height * 0.35f;
+    const float knob = SliderKnob(r);
+    const float barHeight = knob * 0.4f;
     const Rect bar{r.x, r.y + (r.height - barHeight) / 2, r.width, barHeight};
     const SliderTravel travel = KnobTravel(r);
     const float knobCentre = travel.from + travel.length * t;
     AddRect(batch, node, bar, Plain(kTrack), 0.5f);
     AddRect(batch, node, {bar.x, bar.y, knobCentre - bar.x, bar.height}, Plain(kFill), 0.5f);
-    const float knob = std::min(r.height, r.width);
     AddRect(batch, node, {knobCentre - knob / 2, r.y + (r.height - knob) / 2, knob, knob},
             Plain(Color::White()), 0.5f);
 }

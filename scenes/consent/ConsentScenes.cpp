@@ -16,7 +16,7 @@ using engine::GameObject;
 using namespace widgets;
 
 constexpr engine::Vec2 kMainButton{640, 180};
-constexpr engine::Vec2 kLinkButton{640, 140};
+constexpr engine::Vec2 kLinkButton{640, 160};
 
 // A screen with a title near the top and a card for the body text; returns the card.
 GameObject& TitledCard(engine::Engine& e, GameObject& screen, const char* title, float cardHeight) {
@@ -64,7 +64,7 @@ void BuildTrackingScene(engine::Engine& e) {
              "Settings.",
              kCard);
     MakeLabel(e, content, "Hint", {{0.5f, 0.5f}, {0, -200}, {1000, 80}}, "Starting in a moment…",
-              52, kPlum);
+              52, kInk);
 }
 
 void BuildPrivacyPolicyScene(engine::Engine& e) {

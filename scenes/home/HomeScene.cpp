@@ -13,6 +13,7 @@
 #include "scenes/HouseAdPanel.h"
 #include "scenes/home/BouncingBalls.h"
 #include "scenes/menu/AvailabilityBadge.h"
+#include "scenes/skins/SkinPortrait.h"
 #include "scenes/widgets/Pictures.h"
 #include "scenes/widgets/Widgets.h"
 
@@ -66,6 +67,16 @@ void BuildPlayArrow(engine::Engine& e, GameObject& screen) {
     arrow.AddComponent<LeftArrowEffect>().Xpos = kRest;
 }
 
+// The runner in the skin the player wears, left of PLAY: who is about to run.
+void BuildRunner(engine::Engine& e, GameObject& screen) {
+    constexpr engine::Vec2 kSize{160, 230};
+    GameObject& runner =
+        MakeRect(e, screen, "Runner", {{0.5f, 0.5f}, {-kPlaySize.x / 2 - 20 - kSize.x / 2, 20}, kSize});
+    auto& picture = runner.AddComponent<engine::ui::Image>();
+    picture.sprite = skins::WornSkinPortrait();
+    picture.pointerTarget = false;
+}
+
 struct MetaButton {
     const char* name;
     const char* label;
@@ -107,6 +118,7 @@ HomeScreen& BuildHomeScene(engine::Engine& e) {
     BuildHeader(e, content, home);
     BuildPlay(e, content, home);
     BuildPlayArrow(e, content);
+    BuildRunner(e, content);
     BuildMetaButtons(e, content, home);
     BuildHouseAdPanel(e, screen);  // last, so it covers the screen when it pops up
     return home;

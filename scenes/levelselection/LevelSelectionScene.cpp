@@ -61,7 +61,7 @@ engine::Template LevelButtonTemplate() {
 
 void BuildTitleBar(engine::Engine& e, GameObject& screen,
                    LevelSelection::LevelSelection& screenComponent) {
-    MakeButton(e, screen, "BackButton", {{0, 1}, {150, kTopRowY}, {260, 140}}, "BACK", kPlum,
+    MakeButton(e, screen, "BackButton", {{0, 1}, {150, kTopRowY}, {260, 150}}, "BACK", kPlum,
                ENGINE_BIND(&screenComponent, LevelSelection::LevelSelection::BackBtnClick), 56);
     MakeLabel(e, screen, "Title", {{0.5f, 1}, {-20, kTopRowY}, {440, 140}}, "LEVELS", 90, kTitle);
     constexpr float kBadgeWidth = 300;

@@ -61,7 +61,7 @@ VolumeRow Volume(engine::Engine& e, GameObject& card, int row, const char* name,
         MakeRect(e, card, std::string(name) + "Icon", {{0.5f, 0.5f}, {-380, y}, {110, 110}})
             .AddComponent<engine::ui::Image>();
     GameObject& track =
-        MakeRect(e, card, std::string(name) + "Slider", {{0.5f, 0.5f}, {70, y}, {620, 90}});
+        MakeRect(e, card, std::string(name) + "Slider", {{0.5f, 0.5f}, {70, y}, {620, 150}});
     auto& slider = track.AddComponent<engine::ui::Slider>();
     slider.SetValueWithoutNotify(1);
     PlayerData_Settings* target = &panel;

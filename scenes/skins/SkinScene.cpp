@@ -59,7 +59,7 @@ void BuildCard(engine::Engine& e, GameObject& canvas, int index) {
     MakeLabel(e, owned, "OwnedTxt", {{0.5f, 0.5f}, {}, {120, 44}}, "OWNED", 26);
     item.OwnedImage = owned;
 
-    auto& button = MakeButton(e, card, "BuyButton", {{0.5f, 0}, {0, 70}, {460, 110}}, "",
+    auto& button = MakeButton(e, card, "BuyButton", {{0.5f, 0}, {0, 85}, {460, 150}}, "",
                               engine::Color::White(), ENGINE_BIND(&item, SkinItem::OnBuyButton));
     item.buyButton = button.Object();
     item.buyButtonTxt = button.Object().GetComponentInChildren<engine::ui::Text>(true);
@@ -78,7 +78,7 @@ void BuildPrompt(engine::Engine& e, GameObject& canvas, SkinSelection& screen) {
                                kPink, SetActiveBinding(root, false));
     panel.confirmButton = confirm.Object();
     panel.confirmButtonTxt = confirm.Object().GetComponentInChildren<engine::ui::Text>(true);
-    MakeButton(e, body, "CloseButton", {{1, 1}, {-80, -80}, {120, 120}}, "X", kPlum,
+    MakeButton(e, body, "CloseButton", {{1, 1}, {-95, -95}, {150, 150}}, "X", kPlum,
                SetActiveBinding(root, false));
     screen.confirmationPanel = root;
     root.SetActive(false);

@@ -56,8 +56,8 @@ SpinWheel& BuildWheel(engine::Engine& e, GameObject& canvas) {
         const float rad = clockwise * std::numbers::pi_v<float> / 180;
         auto& label = MakeLabel(
             e, labels, "Sector" + std::to_string(i),
-            {{0.5f, 0.5f}, {kLabelRadius * std::sin(rad), kLabelRadius * std::cos(rad)}, {220, 90}},
-            "", 60);
+            {{0.5f, 0.5f}, {kLabelRadius * std::sin(rad), kLabelRadius * std::cos(rad)}, {230, 100}},
+            "", 66);
         label.Object().GetTransform().SetLocalEulerAngles({0, 0, -clockwise});
     }
     auto& burst = MakeRect(e, canvas, "Celebration", {{0.5f, 1}, {0, kWheelY}, {10, 10}})
@@ -93,7 +93,7 @@ InsuficientSpinsUiPanel& BuildNoSpinsPanel(engine::Engine& e, GameObject& canvas
         MakeButton(e, card, "WatchVideoButton", {{0.5f, 0}, {0, 150}, {660, 160}}, "WATCH VIDEO",
                    kGold, ENGINE_BIND(&screen, SpinScene::WatchVideoButtonClick));
     panel.watchVideoButton->BindInScene(SetActiveBinding(root, false));
-    panel.closeButton = MakeButton(e, card, "CloseButton", {{1, 1}, {-80, -80}, {120, 120}}, "X",
+    panel.closeButton = MakeButton(e, card, "CloseButton", {{1, 1}, {-95, -95}, {150, 150}}, "X",
                                    kPlum, SetActiveBinding(root, false));
     root.SetActive(false);
     return panel;

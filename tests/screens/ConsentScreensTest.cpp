@@ -42,14 +42,15 @@ TEST_F(ConsentScreensTest, TheTermsButtonClicksAndOpensThePageThroughThePlatform
     EXPECT_EQ(Scene(), "CCPAScene");
 }
 
-TEST_F(ConsentScreensTest, TheTrackingWaitMovesOnAfterFiveSecondsWhateverItsSwitchHolds) {
+// No platform of this build asks about tracking: the wait lasts as long as its card takes to read.
+TEST_F(ConsentScreensTest, TheTrackingWaitMovesOnOnceReadWhateverItsSwitchHolds) {
     Settings::isCCPA_GDPR(true);  // home stays home
     for (const bool once : {true, false}) {
         engine.Scenes().Add("Tracking", [once](engine::Engine& e) {
             e.CreateObject("ATT").AddComponent<ATTChecker>().SHOW_ATT_ONE_TIME = once;
         });
         Open("Tracking");
-        Seconds(4.9);
+        Seconds(ATTChecker::kNoPromptSeconds - 0.1);
         EXPECT_EQ(Scene(), "Tracking") << once;
         Seconds(0.15);
         EXPECT_EQ(Scene(), "HomeScreen") << once;

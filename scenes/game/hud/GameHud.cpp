@@ -73,7 +73,7 @@ TopRow BuildTopRow(engine::Engine& e, GameObject& canvas, CanvasController& hud)
     BuildLevelBadge(e, canvas, hud);
     GameObject& coinIcon = BuildCoinBadge(e, canvas, hud);
     hud.scoreText =
-        MakeLabel(e, canvas, "ScoreText", {{0.5f, 1}, {0, kRowY - 160}, {500, 110}}, "", 84);
+        MakeLabel(e, canvas, "ScoreText", {{0.5f, 1}, {0, kRowY - 160}, {500, 110}}, "", 84, kInk);
     return {MakeButton(e, canvas, "PauseButton", {{0.5f, 1}, {0, kRowY}, {150, 150}}, "II", kTeal,
                        ENGINE_BIND(&hud, CanvasController::PauseButtonClick)),
             coinIcon};

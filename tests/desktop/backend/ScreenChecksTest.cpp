@@ -153,7 +153,7 @@ class ScreenChecks : public ::testing::Test {
             if (!platform::desktop::HitTest(nodes[i], pixel)) continue;
             Color drawn = platform::desktop::DrawnColor(
                 *image, nodes[i].object->GetComponent<engine::ui::Button>());
-            if (image->sprite) drawn = Times(drawn, AverageOf(*image->sprite));
+            if (image->sprite) drawn = Times(drawn, SpriteAt(nodes[i], *image->sprite, pixel));
             c = Over(drawn, c);
         }
         return c;
@@ -161,14 +161,25 @@ class ScreenChecks : public ::testing::Test {
     [[nodiscard]] static Color Times(Color a, Color b) {
         return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
     }
-    [[nodiscard]] static Color AverageOf(const engine::ui::Picture& p) {
-        double sum[4] = {0, 0, 0, 0};
-        const std::size_t n = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
-        if (n == 0 || p.pixels.size() < n * 4) return Color::White();
-        for (std::size_t i = 0; i < n; ++i)
-            for (int k = 0; k < 4; ++k) sum[k] += p.pixels[i * 4 + static_cast<std::size_t>(k)];
-        const auto avg = [&](int k) { return static_cast<float>(sum[k] / (255.0 * n)); };
-        return {avg(0), avg(1), avg(2), avg(3)};
+    // The picture's pixel under a screen pixel, as the renderer stretches it over the node.
+    [[nodiscard]] static Color SpriteAt(const UiNode& node, const engine::ui::Picture& p,
+                                        Vec2 pixel) {
+        const auto inverse = node.toPixels.Inverse();
+        const std::size_t n = static_cast<std::size_t>(std::max(p.width, 0)) *
+                              static_cast<std::size_t>(std::max(p.height, 0));
+        if (!inverse || n == 0 || p.pixels.size() < n * 4 || node.rect.width <= 0 ||
+            node.rect.height <= 0)
+            return Color::White();
+        const Vec2 local = inverse->Apply(pixel);
+        const float u = engine::Clamp01((local.x - node.rect.x) / node.rect.width);
+        const float v = engine::Clamp01((local.y - node.rect.y) / node.rect.height);
+        const int col = std::min(p.width - 1, static_cast<int>(u * static_cast<float>(p.width)));
+        const int row =
+            std::min(p.height - 1, static_cast<int>((1 - v) * static_cast<float>(p.height)));
+        const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(p.width) +
+                                static_cast<std::size_t>(col)) * 4;
+        return {p.pixels[at] / 255.0f, p.pixels[at + 1] / 255.0f, p.pixels[at + 2] / 255.0f,
+                p.pixels[at + 3] / 255.0f};
     }
 
     // Every failure of one screen at one shape, one line each.
@@ -197,8 +208,13 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
         if (!text || !text->Enabled() || text->color.a <= 0.05f) continue;
         const std::string& shown = engine.wording.Shown(text->text);
         if (shown.empty()) continue;
-        const Rect box = platform::desktop::PixelBounds(node);
+        // The box in pixels: where it lies on screen, and its own size (a turned label, such
+        // as a wheel's, wraps at its own width, not at the width of the area it covers).
+        const Rect bounds = platform::desktop::PixelBounds(node);
         const float scale = node.toPixels.ScaleY();
+        const Rect box{bounds.x + (bounds.width - node.rect.width * node.toPixels.ScaleX()) / 2,
+                       bounds.y + (bounds.height - node.rect.height * scale) / 2,
+                       node.rect.width * node.toPixels.ScaleX(), node.rect.height * scale};
         const int pixelSize = static_cast<int>(std::lround(text->fontSize * scale));
         const int wrap = std::max(1, static_cast<int>(box.width));
         const Vec2 size = Measure(shown, pixelSize, wrap);
@@ -214,22 +230,28 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
                         : text->align == engine::ui::TextAlign::Right ? box.x + box.width - w
                                                                       : box.x + (box.width - w) / 2;
         const Rect letters{x, box.y + (box.height - h) / 2, w, h};
-        const Rect& bounds = node.clip ? *node.clip : usable;
+        const Rect& keepTo = node.clip ? *node.clip : usable;
         // A card on another page of a scroll view is not on screen until the player scrolls.
         if (node.clip && !engine::ui::Contains(*node.clip, {letters.x + letters.width / 2,
                                                             letters.y + letters.height / 2}))
             continue;
-        if (!Inside(letters, bounds, kSlack))
+        if (!Inside(letters, keepTo, kSlack))
             faults.push_back(what + " at " + Describe(letters) + " leaves " +
                              (node.clip ? "its scroll view " : "the safe area ") +
-                             Describe(bounds));
+                             Describe(keepTo));
         // Readable: large titles need 3:1, everything else 4.5:1, at the worst point behind.
         const bool large = pixelSize >= 24 * css || (text->bold && pixelSize >= 18.5f * css);
         const float needed = large ? 3.0f : 4.5f;
         float worst = 100;
-        for (const Vec2 p : {Vec2{letters.x + letters.width / 2, letters.y + letters.height / 2},
-                             Vec2{letters.x + 2, letters.y + letters.height / 2},
-                             Vec2{letters.x + letters.width - 2, letters.y + letters.height / 2}}) {
+        // The middle and both ends of the line, along the label (a wheel's labels are turned).
+        const float reach = (w / node.toPixels.ScaleX()) * 0.45f;
+        const float across = node.rect.x + node.rect.width / 2 +
+                             (text->align == engine::ui::TextAlign::Left    ? -node.rect.width / 2 + reach
+                              : text->align == engine::ui::TextAlign::Right ? node.rect.width / 2 - reach
+                                                                            : 0);
+        const float middle = node.rect.y + node.rect.height / 2;
+        for (const float along : {0.0f, -reach, reach}) {
+            const Vec2 p = node.toPixels.Apply({across + along, middle});
             const Color back = Behind(nodes, i, p, shape, sky);
             worst = std::min(worst,
                              scenes::widgets::ContrastRatio(Over(text->color, back), back));
