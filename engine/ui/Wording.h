@@ -12,11 +12,11 @@
 namespace engine::ui {
 
 struct WordingRule {
-    std::string prefix;        // the game's text starts with this...
-    std::string suffix;        // ...and ends with this, with anything between
-    std::string shownPrefix;   // shown in their place
+    std::string prefix;       // the game's text starts with this...
+    std::string suffix;       // ...and ends with this, with anything between
+    std::string shownPrefix;  // shown in their place
     std::string shownSuffix;
-    bool whole = false;        // true: only the text prefix + suffix itself, nothing between
+    bool whole = false;  // true: only the text prefix + suffix itself, nothing between
 };
 
 class Wording {

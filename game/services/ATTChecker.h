@@ -8,7 +8,7 @@
 
 class ATTChecker : public engine::Component {
   public:
-    static constexpr double kWaitSeconds = 5;       // with a tracking prompt to wait for
+    static constexpr double kWaitSeconds = 5;        // with a tracking prompt to wait for
     static constexpr double kNoPromptSeconds = 1.5;  // without one
 
     // ---- scene fields ----

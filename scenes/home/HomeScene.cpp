@@ -70,8 +70,8 @@ void BuildPlayArrow(engine::Engine& e, GameObject& screen) {
 // The runner in the skin the player wears, left of PLAY: who is about to run.
 void BuildRunner(engine::Engine& e, GameObject& screen) {
     constexpr engine::Vec2 kSize{160, 230};
-    GameObject& runner =
-        MakeRect(e, screen, "Runner", {{0.5f, 0.5f}, {-kPlaySize.x / 2 - 20 - kSize.x / 2, 20}, kSize});
+    GameObject& runner = MakeRect(e, screen, "Runner",
+                                  {{0.5f, 0.5f}, {-kPlaySize.x / 2 - 20 - kSize.x / 2, 20}, kSize});
     auto& picture = runner.AddComponent<engine::ui::Image>();
     picture.sprite = skins::WornSkinPortrait();
     picture.pointerTarget = false;

@@ -54,10 +54,11 @@ SpinWheel& BuildWheel(engine::Engine& e, GameObject& canvas) {
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         const float clockwise = share * static_cast<float>(i);
         const float rad = clockwise * std::numbers::pi_v<float> / 180;
-        auto& label = MakeLabel(
-            e, labels, "Sector" + std::to_string(i),
-            {{0.5f, 0.5f}, {kLabelRadius * std::sin(rad), kLabelRadius * std::cos(rad)}, {230, 100}},
-            "", 66);
+        auto& label = MakeLabel(e, labels, "Sector" + std::to_string(i),
+                                {{0.5f, 0.5f},
+                                 {kLabelRadius * std::sin(rad), kLabelRadius * std::cos(rad)},
+                                 {230, 100}},
+                                "", 66);
         label.Object().GetTransform().SetLocalEulerAngles({0, 0, -clockwise});
     }
     auto& burst = MakeRect(e, canvas, "Celebration", {{0.5f, 1}, {0, kWheelY}, {10, 10}})

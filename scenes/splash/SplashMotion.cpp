@@ -25,7 +25,8 @@ void SplashMotion::OnFrame() {
     const float shown = 1 - (1 - t) * (1 - t);
     if (fill) fill->fillAmount = shown;
     if (runner) {
-        const float phase = static_cast<float>(elapsed) * kStepsPerSecond * std::numbers::pi_v<float>;
+        const float phase =
+            static_cast<float>(elapsed) * kStepsPerSecond * std::numbers::pi_v<float>;
         runner->anchoredPosition = {barWidth * (shown - 0.5f),
                                     runnerY + kBob * std::fabs(std::sin(phase))};
     }

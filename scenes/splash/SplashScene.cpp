@@ -33,7 +33,8 @@ void BuildLoadBar(engine::Engine& e, engine::GameObject& canvas, engine::GameObj
     motion.fill = *fill.GetComponent<engine::ui::Image>();
     motion.fill->fillAmount = 0;
     constexpr engine::Vec2 kRunner{160, 230};
-    GameObject& track = MakeRect(e, screen, "RunnerTrack", {{0.5f, 0}, {0, kBarY + 24}, {kBarWidth, 1}});
+    GameObject& track =
+        MakeRect(e, screen, "RunnerTrack", {{0.5f, 0}, {0, kBarY + 24}, {kBarWidth, 1}});
     GameObject& runner = MakeRect(e, track, "Runner", {{0.5f, 0.5f}, {}, kRunner});
     auto& picture = runner.AddComponent<engine::ui::Image>();
     picture.sprite = skins::WornSkinPortrait();

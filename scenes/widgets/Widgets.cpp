@@ -14,6 +14,7 @@
 #include "game/presentation/CanvasHelper.h"
 #include "game/presentation/SoundManager.h"
 #include "scenes/Feedback.h"
+#include "scenes/widgets/LandscapeLayout.h"
 
 namespace scenes::widgets {
 
@@ -37,7 +38,8 @@ float ContrastRatio(engine::Color a, engine::Color b) {
 
 engine::Color LabelColorOn(engine::Color color) {
     constexpr float kReadable = 4.5f;
-    return ContrastRatio(engine::Color::White(), color) >= kReadable ? engine::Color::White() : kInk;
+    return ContrastRatio(engine::Color::White(), color) >= kReadable ? engine::Color::White()
+                                                                     : kInk;
 }
 
 float ButtonLabelSize(engine::Vec2 button, const std::string& label) {
@@ -135,6 +137,7 @@ GameObject& FitToSafeArea(engine::Engine& e, GameObject& canvas) {
     // the screen must not open with its top row under the banner and then jump.
     helper.pixMax.y = CanvasHelper::kBannerStrip;
     helper.ApplySafeArea();
+    canvas.AddComponent<LandscapeLayout>();
     return panel;
 }
 

@@ -16,7 +16,8 @@ namespace {
 using engine::GameObject;
 
 constexpr engine::Vec2 kMainButton{600, 170};
-constexpr engine::Vec2 kNavButton{280, 150};
+constexpr engine::Vec2 kNavButton{
+    280, 176};  // a thumb's size even on a card shrunk to a phone on its side
 constexpr float kNavSpacing = 310;
 
 // A burst of gold flakes where the doubled coins come from.

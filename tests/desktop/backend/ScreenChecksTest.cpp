@@ -128,8 +128,8 @@ class ScreenChecks : public ::testing::Test {
 
     // The drawn size of a text at a pixel size, wrapped as the renderer wraps it.
     [[nodiscard]] Vec2 Measure(const std::string& text, int pixelSize, int wrap) {
-        const auto bitmap = rasterizer->Draw(text, pixelSize, wrap,
-                                             platform::desktop::TextWrapAlign::Center, 0);
+        const auto bitmap =
+            rasterizer->Draw(text, pixelSize, wrap, platform::desktop::TextWrapAlign::Center, 0);
         if (!bitmap) return {};
         return {static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
     }
@@ -177,7 +177,8 @@ class ScreenChecks : public ::testing::Test {
         const int row =
             std::min(p.height - 1, static_cast<int>((1 - v) * static_cast<float>(p.height)));
         const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(p.width) +
-                                static_cast<std::size_t>(col)) * 4;
+                                static_cast<std::size_t>(col)) *
+                               4;
         return {p.pixels[at] / 255.0f, p.pixels[at + 1] / 255.0f, p.pixels[at + 2] / 255.0f,
                 p.pixels[at + 3] / 255.0f};
     }
@@ -221,7 +222,8 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
         const std::string what = "\"" + shown + "\" (" + o.name + ")";
         if (size.y > box.height + kSlack)
             faults.push_back(what + " is " + std::to_string(static_cast<int>(size.y)) +
-                             " px high in a box of " + std::to_string(static_cast<int>(box.height)));
+                             " px high in a box of " +
+                             std::to_string(static_cast<int>(box.height)));
         if (WidestWord(shown, pixelSize) > box.width + kSlack)
             faults.push_back(what + " has a word wider than its box: it is cut in two");
         // Where the letters land: centred in the box as the renderer places them.
@@ -245,16 +247,16 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
         float worst = 100;
         // The middle and both ends of the line, along the label (a wheel's labels are turned).
         const float reach = (w / node.toPixels.ScaleX()) * 0.45f;
-        const float across = node.rect.x + node.rect.width / 2 +
-                             (text->align == engine::ui::TextAlign::Left    ? -node.rect.width / 2 + reach
-                              : text->align == engine::ui::TextAlign::Right ? node.rect.width / 2 - reach
-                                                                            : 0);
+        const float across =
+            node.rect.x + node.rect.width / 2 +
+            (text->align == engine::ui::TextAlign::Left    ? -node.rect.width / 2 + reach
+             : text->align == engine::ui::TextAlign::Right ? node.rect.width / 2 - reach
+                                                           : 0);
         const float middle = node.rect.y + node.rect.height / 2;
         for (const float along : {0.0f, -reach, reach}) {
             const Vec2 p = node.toPixels.Apply({across + along, middle});
             const Color back = Behind(nodes, i, p, shape, sky);
-            worst = std::min(worst,
-                             scenes::widgets::ContrastRatio(Over(text->color, back), back));
+            worst = std::min(worst, scenes::widgets::ContrastRatio(Over(text->color, back), back));
         }
         if (worst < needed) {
             std::ostringstream s;
@@ -270,8 +272,8 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
         if (UnderLogOverlay(o)) continue;
         const auto* button = o.GetComponent<engine::ui::Button>();
         const auto* slider = o.GetComponent<engine::ui::Slider>();
-        const bool pressable = (button && button->Enabled() && button->interactable) ||
-                               (slider && slider->Enabled());
+        const bool pressable =
+            (button && button->Enabled() && button->interactable) || (slider && slider->Enabled());
         if (!pressable) continue;
         const Rect r = platform::desktop::PixelBounds(node);
         if (r.width <= 0 || r.height <= 0) continue;
@@ -282,9 +284,9 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
             faults.push_back(o.name + " is " + std::to_string(static_cast<int>(r.width / css)) +
                              " x " + std::to_string(static_cast<int>(r.height / css)) +
                              " CSS px, smaller than a thumb's 44 x 44");
-        if (!node.clip && !Inside(r, {0, 0, static_cast<float>(shape.width),
-                                      static_cast<float>(shape.height)},
-                                  kSlack))
+        if (!node.clip &&
+            !Inside(r, {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)},
+                    kSlack))
             faults.push_back(o.name + " at " + Describe(r) + " is off the screen");
         controls.push_back(&node);
     }
