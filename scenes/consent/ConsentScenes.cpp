@@ -1,12 +1,14 @@
 #include "scenes/consent/ConsentScenes.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/screens/SceneNames.h"
 #include "game/services/ATTChecker.h"
 #include "game/services/CCPA.h"
 #include "game/services/PrivacyPolicy.h"
 #include "scenes/consent/PolicyPages.h"
+#include "scenes/widgets/Toast.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace scenes::consent {
@@ -47,9 +49,17 @@ void BuildConsentScene(engine::Engine& e) {
     MakeButton(e, content, "AgreeButton", {{0.5f, 0.5f}, {0, -210}, kMainButton}, "I AGREE", kPink,
                ENGINE_BIND(&consent, CCPA::OnAgreeButtonClick), 72);
     MakeButton(e, content, "TermsButton", {{0.5f, 0.5f}, {0, -410}, kLinkButton}, "TERMS", kTeal,
-               ENGINE_BIND(&consent, CCPA::openTerms), 56);
+               ENGINE_BIND(&consent, CCPA::openTerms), 56)
+        .BindInScene(engine::Callback<>::Lambda(
+            [] {
+                // The browser may take a while, or not open at all: the press is answered here.
+                if (Toast* toast = FindToast(engine::Engine::Current()))
+                    toast->Show("The terms open in your browser.");
+            },
+            nullptr, "SayTermsOpen"));
     MakeButton(e, content, "PrivacyPolicyButton", {{0.5f, 0.5f}, {0, -580}, kLinkButton},
                "PRIVACY POLICY", kPlum, OpenSceneBinding(scene_names::kPrivacyPolicy), 56);
+    MakeToast(e, content, 130);  // under the privacy policy's button
 }
 
 void BuildTrackingScene(engine::Engine& e) {

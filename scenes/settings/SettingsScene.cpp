@@ -78,13 +78,14 @@ void BuildSettingsScene(engine::Engine& e) {
     auto& panel = screen.AddComponent<PlayerData_Settings>();
     GameObject& content = SafeArea(screen);
     // The title sits left of centre to leave the top right corner to the coin balance.
-    MakeLabel(e, content, "Title", {{0.5f, 1}, {-120, -140}, {680, 150}}, "SETTINGS", 100, kTitle);
+    auto& title = MakeLabel(e, content, "Title", {{0.5f, 1}, {-120, -140}, {680, 150}}, "SETTINGS",
+                            100, kTitle);
     constexpr float kBadgeWidth = 300;
-    MakeCoinBadge(e, content, {{1, 1}, {-20 - kBadgeWidth / 2, -140}, {kBadgeWidth, 140}})
-        .Object()
-        .AddComponent<CoinBalance>();
+    auto& coins =
+        MakeCoinBadge(e, content, {{1, 1}, {-20 - kBadgeWidth / 2, -140}, {kBadgeWidth, 140}});
+    coins.Object().AddComponent<CoinBalance>();
     GameObject& card =
-        MakePanel(e, content, "Card", {{0.5f, 0.5f}, {0, -30}, {kCardWidth, 1080}}, kCard);
+        MakePanel(e, content, "Card", {{0.5f, 0.5f}, {0, -30}, {kCardWidth, 1000}}, kCard);
 
     panel.ConsentToggle =
         Switch(e, card, 0, "CONSENT", ENGINE_BIND(&panel, PlayerData_Settings::onConsentCLick));
@@ -110,8 +111,10 @@ void BuildSettingsScene(engine::Engine& e) {
     auto& close =
         MakeButton(e, content, "CloseButton", {{0.5f, 0.5f}, {0, -680}, {560, 160}}, "CLOSE", kPink,
                    ENGINE_BIND(&panel, PlayerData_Settings::OnCloseButtonClick), 72);
-    // On its side the card fills the right column; CLOSE goes under the title on the left.
-    screen.GetComponent<LandscapeLayout>()->leftColumn.push_back(close.Object());
+    // On its side the card fills the right column from top to bottom; the title, the balance
+    // and CLOSE go to the left.
+    for (GameObject* left : {&title.Object(), coins.Object().Parent(), &close.Object()})
+        screen.GetComponent<LandscapeLayout>()->leftColumn.push_back(*left);
 }
 
 }  // namespace scenes::settings

@@ -17,6 +17,7 @@
 #include "game/screens/SpinWheel.h"
 #include "scenes/game/hud/HudWidgets.h"
 #include "scenes/menu/MenuFrame.h"
+#include "scenes/spin/PrizePopup.h"
 #include "scenes/spin/WheelArt.h"
 
 namespace scenes::spin {
@@ -100,6 +101,24 @@ InsuficientSpinsUiPanel& BuildNoSpinsPanel(engine::Engine& e, GameObject& canvas
     return panel;
 }
 
+// The card that says what a turn paid, over the middle of the wheel; it takes no presses.
+void BuildPrizePopup(engine::Engine& e, GameObject& content, SpinWheel& wheel) {
+    auto& popup = content.AddComponent<PrizePopup>();
+    popup.wheel = wheel;
+    GameObject& card =
+        MakePanel(e, content, "PrizeCard", {{0.5f, 1}, {0, kWheelY}, {620, 300}}, kCard);
+    card.GetComponent<engine::ui::Image>()->pointerTarget = false;
+    AddGrowIn(card);
+    MakeLabel(e, card, "PrizeCaption", {{0.5f, 1}, {0, -70}, {560, 80}}, "YOU WON", 56, kInk)
+        .pointerTarget = false;
+    auto& amount = MakeLabel(e, card, "PrizeAmount", {{0.5f, 0}, {0, 100}, {560, 130}}, "", 110,
+                             widgets::kTitle);
+    amount.pointerTarget = false;
+    popup.card = card;
+    popup.amount = amount;
+    card.SetActive(false);
+}
+
 }  // namespace
 
 const std::vector<std::int32_t>& WheelPrizes() {
@@ -123,6 +142,7 @@ void BuildSpinScene(engine::Engine& e) {
     AddPulse(button);
     button.Child(0).GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0, -25};
     MakeLabel(e, button, "ButtonCaption", {{0.5f, 1}, {0, -40}, {520, 60}}, "SPIN", 44);
+    BuildPrizePopup(e, content, *screen.spinWheel);
     screen.InsuficientPanel = BuildNoSpinsPanel(e, canvas, screen);  // its shade: the whole screen
 }
 

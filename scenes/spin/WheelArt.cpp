@@ -16,7 +16,7 @@ using engine::Color;
 constexpr std::array<Color, 4> kSectorColors{{
     widgets::kPink,
     widgets::kTeal,
-    {0.85f, 0.45f, 0.05f, 1},
+    {0.75f, 0.33f, 0.02f, 1},
     widgets::kPlum,
 }};
 constexpr Color kRim{1, 0.97f, 0.93f, 1};

@@ -3,10 +3,11 @@
 // the layout is the one the screen was built with, scaled from 1080 x 1920. On its side the canvas
 // is scaled from a wide, short reference, so that every control keeps a thumb's size, and (unless
 // `fold` is off) the screen's content is folded into two columns: what sat in the upper half goes
-// to the left column, what sat in the lower half to the right one, each keeping its distance from
-// the edge it was placed against (the top, the bottom or the middle). A piece taller than the
-// screen is shrunk to fit; so is a card a full-screen shade holds (a pause card, a prompt). Turning
-// the screen back restores the upright layout as it was built.
+// to the left column, what sat in the lower half to the right one, each keeping its place among
+// its neighbours, and each column standing as one block in the middle of the height it has. The
+// top row (a back arrow, a title, the coin balance) stays across the whole width, the columns
+// below it. A column taller than the screen is shrunk to fit, and so is a card a full-screen shade
+// holds (a pause card, a prompt). Turning the screen back restores the upright layout as built.
 #include <optional>
 #include <vector>
 
@@ -21,11 +22,12 @@ namespace scenes::widgets {
 
 class LandscapeLayout : public engine::Component {
   public:
-    static constexpr engine::Vec2 kUprightReference{1080, 1920};
-    static constexpr engine::Vec2 kSidewaysReference{2160, 1110};
     // The height an upright screen's safe-area panel is laid out for (the reference less the
     // banner strip and a little room): where its middle is.
     static constexpr float kUprightPanelHeight = 1800;
+    static constexpr float kMargin = 30;  // kept free at the screen's top and bottom edges
+    // How far below the top a piece placed from the top may reach and still be the top row.
+    static constexpr float kTopRowDepth = 330;
 
     // ---- scene fields ----
     bool fold = true;  // false: the layout stays, only the scale changes (the level's HUD)
@@ -38,13 +40,16 @@ class LandscapeLayout : public engine::Component {
   private:
     struct Placed {
         engine::Ref<engine::ui::RectTransform> rect;
-        engine::Vec2 anchorMin, anchorMax, position;
+        engine::Vec2 anchorMin, anchorMax, position, size;
         float scale = 1;
     };
+    [[nodiscard]] bool GoesLeft(const engine::GameObject& piece) const;
     void Remember(engine::ui::RectTransform& rect);
     void Restore();
     void Fold(const engine::Rect& panel);
     void FitCards(const engine::Rect& panel);
+    static void FitColumn(const std::vector<engine::ui::RectTransform*>& pieces,
+                          const engine::Rect& room, float panelHeight);
     // Moves `rect` (placed against a point of `parent`) inside `panel`'s height, shrinking it
     // when it is taller; both in the same units.
     static void KeepInside(engine::ui::RectTransform& rect, const engine::Rect& parent,

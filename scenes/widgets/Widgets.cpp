@@ -15,6 +15,7 @@
 #include "game/presentation/SoundManager.h"
 #include "scenes/Feedback.h"
 #include "scenes/widgets/LandscapeLayout.h"
+#include "scenes/widgets/Pictures.h"
 
 namespace scenes::widgets {
 
@@ -106,7 +107,9 @@ engine::ui::Button& MakeButton(engine::Engine& e, GameObject& parent, const std:
 engine::ui::Text& MakeCoinBadge(engine::Engine& e, GameObject& parent, const Place& place) {
     GameObject& badge = MakePanel(e, parent, "CoinBadge", place, kPlum);
     const float h = place.size.y;
-    MakePanel(e, badge, "CoinIcon", {{0, 0.5f}, {h * 0.37f, 0}, {h * 0.47f, h * 0.47f}}, kGold);
+    MakeRect(e, badge, "CoinIcon", {{0, 0.5f}, {h * 0.37f, 0}, {h * 0.5f, h * 0.5f}})
+        .AddComponent<engine::ui::Image>()
+        .sprite = CoinPicture();
     const float width = place.size.x - h * 0.73f;  // right of the coin
     auto& coins =
         MakeLabel(e, badge, "CoinText", {{1, 0.5f}, {-width / 2 - h * 0.1f, 0}, {width, h * 0.67f}},

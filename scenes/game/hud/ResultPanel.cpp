@@ -15,9 +15,9 @@ namespace {
 
 using engine::GameObject;
 
-constexpr engine::Vec2 kMainButton{600, 170};
-constexpr engine::Vec2 kNavButton{
-    280, 176};  // a thumb's size even on a card shrunk to a phone on its side
+// A thumb's size even on the card shrunk to fit a phone on its side.
+constexpr engine::Vec2 kMainButton{600, 180};
+constexpr engine::Vec2 kNavButton{280, 176};
 constexpr float kNavSpacing = 310;
 
 // A burst of gold flakes where the doubled coins come from.
@@ -48,7 +48,7 @@ void BuildRewardPart(engine::Engine& e, GameObject& body, GameCompleteUIPanel& p
                    kGold, ENGINE_BIND(&panel, GameCompleteUIPanel::ButtonClick2X));
     panel.reward2XTxt = twice.Object().GetComponentInChildren<engine::ui::Text>(true);
     panel.nothanksBTN =
-        MakeButton(e, offer, "NoThanksButton", {{0.5f, 0.5f}, {0, -110}, {480, 140}}, "NO THANKS",
+        MakeButton(e, offer, "NoThanksButton", {{0.5f, 0.5f}, {0, -125}, {480, 176}}, "NO THANKS",
                    kPlum, ENGINE_BIND(&panel, GameCompleteUIPanel::OnCollectButtonClick))
             .Object();
 }

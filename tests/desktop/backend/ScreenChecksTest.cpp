@@ -73,6 +73,7 @@ const ScreenCase kScreens[] = {
     {"skins", AGREED "scene SkinSelection\nframes 3\n"},
     {"skins, buying", AGREED "pref set coins int 600\nscene SkinSelection\nframes 2\n"
                              "tap-text \"BUY : 500\"\nframes 2\n"},
+    {"skins, one bought", AGREED "pref set Skin_1_Bought int 1\nscene SkinSelection\nframes 3\n"},
     {"skins, too few coins", AGREED "scene SkinSelection\nframes 2\ntap-text \"BUY : 500\"\n"
                                     "frames 2\n"},
     {"spin", AGREED "scene Spin\nframes 3\n"},
@@ -80,6 +81,10 @@ const ScreenCase kScreens[] = {
     {"spin, no spins", AGREED "pref set spins int 0\nscene Spin\nframes 2\n"
                               "tap OnSpinButtonCLick\nframes 2\n"},
     {"daily gift", AGREED "scene DailyReward\nframes 3\n"},
+    {"rating card", AGREED "scene HomeScreen\nframes 3\ntap RequestForReview\nframes 3\n"},
+    {"level selection, locked level pressed",
+     AGREED "scene LevelSelection\nframes 3\ntap ShowLockedLevel\nframes 3\n"},
+    {"consent, terms pressed", "until-scene CCPAScene 7\ntap SayTermsOpen\nframes 3\n"},
     {"videos", AGREED "scene RewardedVideo\nframes 3\n"},
     {"settings", AGREED "scene SettingsScene\nframes 3\n"},
     {"level start", AGREED "scene Game\nframes 10\n"},
@@ -201,7 +206,17 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
     const float css = shape.pixelRatio;
     const float minTouch = 44 * css;
 
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
+    // A shade over the whole screen (behind a modal card) puts what lies under it out of play.
+    std::size_t firstInPlay = 0;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const auto* image = nodes[k].object->GetComponent<engine::ui::Image>();
+        const Rect r = platform::desktop::PixelBounds(nodes[k]);
+        if (image && image->Enabled() && image->color.a > 0.3f &&
+            !UnderLogOverlay(*nodes[k].object) && r.width >= static_cast<float>(shape.width) - 1 &&
+            r.height >= static_cast<float>(shape.height) - 1)
+            firstInPlay = k;
+    }
+    for (std::size_t i = firstInPlay; i < nodes.size(); ++i) {
         const UiNode& node = nodes[i];
         engine::GameObject& o = *node.object;
         if (UnderLogOverlay(o)) continue;
@@ -241,6 +256,19 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
             faults.push_back(what + " at " + Describe(letters) + " leaves " +
                              (node.clip ? "its scroll view " : "the safe area ") +
                              Describe(keepTo));
+        // Not hidden under something drawn after it (a button laid over a label); a card that
+        // lets presses through is laid over on purpose, for a moment (the wheel's prize).
+        const Vec2 mid{letters.x + letters.width / 2, letters.y + letters.height / 2};
+        for (std::size_t k = i + 1; k < nodes.size(); ++k) {
+            engine::GameObject& over = *nodes[k].object;
+            const auto* image = over.GetComponent<engine::ui::Image>();
+            if (!image || !image->Enabled() || image->color.a < 0.5f || !image->pointerTarget ||
+                IsAncestorOrSelf(o, &over) || IsAncestorOrSelf(over, &o) ||
+                !platform::desktop::HitTest(nodes[k], mid))
+                continue;
+            faults.push_back(what + " is covered by " + over.name);
+            break;
+        }
         // Readable: large titles need 3:1, everything else 4.5:1, at the worst point behind.
         const bool large = pixelSize >= 24 * css || (text->bold && pixelSize >= 18.5f * css);
         const float needed = large ? 3.0f : 4.5f;
