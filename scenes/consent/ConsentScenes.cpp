@@ -32,6 +32,11 @@ void BodyText(engine::Engine& e, GameObject& card, const char* text, float cardH
 
 }  // namespace
 
+engine::Callback<> PolicyLinkBinding(const std::string& from) {
+    return engine::Callback<>::Lambda([from] { PrivacyPolicy::OpenFrom(from); }, nullptr,
+                                      std::string("Open") + scene_names::kPrivacyPolicy);
+}
+
 void BuildConsentScene(engine::Engine& e) {
     GameObject& screen = MakeScreen(e, "ConsentCanvas");
     auto& consent = screen.AddComponent<CCPA>();
@@ -41,15 +46,21 @@ void BuildConsentScene(engine::Engine& e) {
     GameObject& card = TitledCard(e, content, "YOUR PRIVACY", kCard);
     BodyText(e, card,
              "Tress Run is free because it shows ads. With your consent, the ad networks may use "
-             "data about this device to choose the ads you see. You can withdraw your consent at "
-             "any time in Settings.",
+             "data about this device to choose the ads you see. Without it you still play, with "
+             "ads chosen without that data. You can change your choice at any time in Settings.",
              kCard);
-    MakeButton(e, content, "AgreeButton", {{0.5f, 0.5f}, {0, -210}, kMainButton}, "I AGREE", kPink,
+    MakeButton(e, content, "AgreeButton", {{0.5f, 0.5f}, {0, -190}, kMainButton}, "I AGREE", kPink,
                ENGINE_BIND(&consent, CCPA::OnAgreeButtonClick), 72);
-    MakeButton(e, content, "TermsButton", {{0.5f, 0.5f}, {0, -410}, kLinkButton}, "TERMS", kTeal,
-               ENGINE_BIND(&consent, CCPA::openTerms), 56);
-    MakeButton(e, content, "PrivacyPolicyButton", {{0.5f, 0.5f}, {0, -580}, kLinkButton},
-               "PRIVACY POLICY", kPlum, OpenSceneBinding(scene_names::kPrivacyPolicy), 56);
+    // The other answer, as plain to find: the game goes on either way.
+    MakeButton(e, content, "DeclineButton", {{0.5f, 0.5f}, {0, -380}, kMainButton}, "NO, THANKS",
+               kPlum, ENGINE_BIND(&consent, CCPA::OnDeclineButtonClick), 64);
+    // The two links share a row under the answers.
+    constexpr engine::Vec2 kHalfLink{kLinkButton.x - 140, kLinkButton.y};
+    MakeButton(e, content, "TermsButton", {{0.5f, 0.5f}, {-kHalfLink.x / 2 - 20, -570}, kHalfLink},
+               "TERMS", kTeal, ENGINE_BIND(&consent, CCPA::openTerms), 56);
+    MakeButton(e, content, "PrivacyPolicyButton",
+               {{0.5f, 0.5f}, {kHalfLink.x / 2 + 20, -570}, kHalfLink}, "PRIVACY POLICY", kTeal,
+               PolicyLinkBinding(scene_names::kConsent), 56);
 }
 
 void BuildTrackingScene(engine::Engine& e) {
@@ -71,8 +82,12 @@ void BuildPrivacyPolicyScene(engine::Engine& e) {
     GameObject& screen = MakeScreen(e, "PrivacyPolicyCanvas");
     auto& policy = screen.AddComponent<PrivacyPolicy>();
     GameObject& content = SafeArea(screen);
-    MakeLabel(e, content, "Title", {{0.5f, 1}, {0, -200}, {1000, 150}}, "PRIVACY POLICY", 96,
-              kPink);
+    // The way back on the left of the title, as on every other screen.
+    constexpr float kBack = 150;
+    MakeButton(e, content, "BackButton", {{0, 1}, {20 + kBack / 2, -200}, {kBack, kBack}}, "<",
+               kPlum, ENGINE_BIND(&policy, PrivacyPolicy::OnBackButtonClick));
+    MakeLabel(e, content, "Title", {{0.5f, 1}, {kBack / 2, -200}, {1080 - 2 * kBack - 60, 150}},
+              "PRIVACY POLICY", 96, kPink);
     BuildPolicyPages(e, content, 160, 720);
     MakeButton(e, content, "AgreeButton", {{0.5f, 0.5f}, {0, -380}, kMainButton}, "AGREE", kPink,
                ENGINE_BIND(&policy, PrivacyPolicy::OnAgreeButtonClick), 72);
