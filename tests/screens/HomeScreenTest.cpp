@@ -68,10 +68,13 @@ TEST_F(HomeScreenTest, DecliningOrWithdrawingConsentLetsThePlayerPlayOn) {
     EXPECT_EQ(AdConsent(), PrivacyConsent::Denied);
     Frames(1);
     EXPECT_EQ(Scene(), "ATTScene") << "on as after agreeing";
+    primary->SetFill(platform::simads::AdFormat::Banner, platform::simads::Fill::Ready);
     for (int visit = 0; visit < 2; ++visit) {
         Open("HomeScreen");
         EXPECT_EQ(Scene(), "HomeScreen") << "asked once only";
     }
+    Seconds(2);
+    EXPECT_TRUE(primary->Script().Banner().visible) << "ads go on, chosen without the data";
 
     // Settings gives the consent later, and takes it back.
     home = &Find<HomeScreen>();
