@@ -149,14 +149,19 @@ bool AdManager::isInterstitialReady() const {
 
 // ---- banner ----
 
-// No banner before the player has answered the consent question: the answer decides what the
-// networks may do, and the question's screen is no place for an ad.
+// No banner before the player has answered the consent question, either way (a consent stored
+// before answers were recorded counts as one): the answer decides what the networks may do, and
+// the question's screen is no place for an ad.
+bool AdManager::ConsentAnswered() {
+    return Settings::isConsentAnswered() || Settings::isCCPA_GDPR();
+}
+
 void AdManager::ShowBannerAdTop() {
-    if (AdsSwitchedOn() && Settings::isCCPA_GDPR()) CBC->RequestShowBanner();
+    if (AdsSwitchedOn() && ConsentAnswered()) CBC->RequestShowBanner();
 }
 
 void AdManager::ShowBannerAdBottom() {
-    if (AdsSwitchedOn() && Settings::isCCPA_GDPR()) CBC->LoadandShowBannerBottom();
+    if (AdsSwitchedOn() && ConsentAnswered()) CBC->LoadandShowBannerBottom();
 }
 
 void AdManager::DestroyBanner() {

@@ -79,6 +79,7 @@ class AdManager : public CoustomAdsScriptsByKX::Singlton<AdManager> {
     static const AdKind kInterstitial;
     static const AdKind kRewardedVideo;
     [[nodiscard]] bool AdsSwitchedOn() const;
+    [[nodiscard]] static bool ConsentAnswered();
     [[nodiscard]] bool IsReadyOn(Sequence network, const AdKind& kind) const;
     [[nodiscard]] bool AnyReady(const AdKind& kind) const;
     bool ShowFromFirstReady(const AdKind& kind);
