@@ -22,8 +22,7 @@ void AddScreenWording(engine::ui::Wording& wording) {
     around("Do you want to buy this Item in ", " coins", "Buy this skin for ", " coins?");
     whole("Insufficient funds!\n watch video to get 100 coins",
           "Not enough coins!\nWatch a video to get 100 coins.");
-    whole("Insufficient funds!\n you should earn some ",
-          "Not enough coins yet!\nWin levels to earn more.");
+    whole("Insufficient funds!\n you should earn some ", "Not enough coins.\nWin levels for more!");
     // The wheel with no spins left.
     whole("Insufficient spins,\nwatch video ad to get a spin",
           "No spins left!\nWatch a video to get one.");

@@ -75,7 +75,7 @@ void BuildConsentScene(engine::Engine& e) {
     MakeButton(e, content, "PrivacyPolicyButton",
                {{0.5f, 0.5f}, {kHalfLink.x / 2 + 20, -595}, kHalfLink}, "PRIVACY POLICY", kTeal,
                PolicyLinkBinding(scene_names::kConsent), 56);
-    MakeToast(e, content, 130);  // under the links
+    MakeToast(e, content, 1100);  // over the card, clear of the answers and the links
 }
 
 void BuildTrackingScene(engine::Engine& e) {
