@@ -349,4 +349,26 @@ TEST_F(ScreenChecks, EveryScreenReadsAndTouchesWellAtEveryShape) {
     }
 }
 
+// The far end of the road, where what is coming appears, runs up the middle of the screen: no
+// control of the level's HUD sits on the middle line in the screen's upper half.
+TEST_F(ScreenChecks, TheLevelKeepsTheFarRoadClear) {
+    driver_test::Session session;
+    ASSERT_EQ(session.Run("pref set CCPA int 1\nscene Game\nframes 10\n"), 0) << session.Output();
+    engine::Engine& engine = session.Engine();
+    for (const Shape& shape : kShapes) {
+        engine.screen.width = shape.width;
+        engine.screen.height = shape.height;
+        engine.screen.safeArea = shape.safe;
+        ASSERT_EQ(session.Run("frames 3\n"), 0) << session.Output();
+        const auto w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+        const Rect farRoad{w / 2 - 1, h / 2, 2, h / 2};
+        for (const UiNode& node : platform::desktop::BuildUiTree(engine)) {
+            const auto* button = node.object->GetComponent<engine::ui::Button>();
+            if (!button || !button->interactable || UnderLogOverlay(*node.object)) continue;
+            EXPECT_FALSE(Overlaps(platform::desktop::PixelBounds(node), farRoad))
+                << shape.name << ": " << node.object->name << " sits on the far road";
+        }
+    }
+}
+
 }  // namespace
