@@ -78,8 +78,9 @@ const ScreenCase kScreens[] = {
                                     "frames 2\n"},
     {"spin", AGREED "scene Spin\nframes 3\n"},
     {"spin, prize", AGREED "scene Spin\nframes 2\ntap OnSpinButtonCLick\nseconds 4\n"},
-    {"spin, no spins", AGREED "pref set spins int 0\nscene Spin\nframes 2\n"
-                              "tap OnSpinButtonCLick\nframes 2\n"},
+    {"spin, no spins",
+     AGREED "scene Spin\nframes 2\npref set spins int 0\nscene Spin\nframes 2\n"
+            "tap OnSpinButtonCLick\nframes 2\nexpect shown \"Insufficient spins\"\n"},
     {"daily gift", AGREED "scene DailyReward\nframes 3\n"},
     {"rating card", AGREED "scene HomeScreen\nframes 3\ntap RequestForReview\nframes 3\n"},
     {"level selection, locked level pressed",
