@@ -16,9 +16,9 @@ using simads::SimNetworkCore;
 
 namespace {
 
-// Window points far off every widget: where a press the game began is released when an ad took
-// the screen in between, so that nothing below clicks.
-constexpr Sint32 kFarAway = -100000;
+// Pixels far off every widget: where a press the game began is released when an ad took the
+// screen in between, so that nothing below clicks.
+constexpr engine::Vec2 kFarAway{-100000, -100000};
 
 struct OnScreen {
     SimNetworkCore* network = nullptr;
@@ -40,12 +40,6 @@ AdMoment MomentOf(const simads::ShowingAd& ad, double now) {
     m.remaining = ad.closableAt - now;
     m.length = ad.closableAt - ad.startedAt;
     return m;
-}
-
-engine::Vec2 PixelOf(const SDL_Event& e, const PixelMapping& mapping) {
-    const bool motion = e.type == SDL_MOUSEMOTION;
-    return mapping.FromWindow(static_cast<float>(motion ? e.motion.x : e.button.x),
-                              static_cast<float>(motion ? e.motion.y : e.button.y));
 }
 
 constexpr double kPlayLoadSeconds = 1.5;
@@ -75,65 +69,51 @@ void AdOverlay::BeginFrame() {
 
 // ---- input ----
 
-std::optional<SDL_Event> AdOverlay::Filter(const SDL_Event& e, const PixelMapping& mapping) {
-    switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-            return Pointer(e, mapping);
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_MOUSEWHEEL:
-            if (FullScreenAd(engine_)) return std::nullopt;
-            return e;
-        case SDL_KEYDOWN:
-            if (!FullScreenAd(engine_)) return e;
-            if (!e.key.repeat &&
-                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                Activate();
-            return std::nullopt;
-        default:
-            // Releases of fingers and keys end what began below; the game must see them.
-            return e;
-    }
-}
-
-std::optional<SDL_Event> AdOverlay::Pointer(const SDL_Event& e, const PixelMapping& mapping) {
-    const std::optional<OnScreen> shown = FullScreenAd(engine_);
-    if (e.type == SDL_MOUSEMOTION) {
-        if (!shown) return e;
-        if (press_) press_->over = OverButton(PixelOf(e, mapping), mapping);
-        return std::nullopt;
-    }
-    if (e.button.button != SDL_BUTTON_LEFT) {
-        if (shown) return std::nullopt;
+std::optional<engine::InputEvent> AdOverlay::Filter(const engine::InputEvent& e, int width,
+                                                    int height) {
+    if (const auto* pointer = std::get_if<engine::PointerEvent>(&e))
+        return Pointer(*pointer, width, height);
+    if (const auto* finger = std::get_if<engine::FingerEvent>(&e)) {
+        // A lifted finger ends what began below; the game must see it.
+        if (finger->phase != engine::PointerPhase::Up && FullScreenAd(engine_)) return std::nullopt;
         return e;
     }
-    if (e.type == SDL_MOUSEBUTTONDOWN) {
+    const auto& key = std::get<engine::KeyEvent>(e);
+    if (!FullScreenAd(engine_)) return e;
+    if (key.key == engine::Key::Escape) Activate();
+    return std::nullopt;
+}
+
+std::optional<engine::InputEvent> AdOverlay::Pointer(const engine::PointerEvent& e, int width,
+                                                     int height) {
+    const std::optional<OnScreen> shown = FullScreenAd(engine_);
+    if (e.phase == engine::PointerPhase::Move) {
+        if (!shown) return e;
+        if (press_) press_->over = OverButton(e.position, width, height);
+        return std::nullopt;
+    }
+    if (e.phase == engine::PointerPhase::Down) {
         if (!shown) {
             heldBelow_ = true;
             return e;
         }
-        press_ = Press{shown->network, shown->ad->serial, OverButton(PixelOf(e, mapping), mapping)};
+        press_ = Press{shown->network, shown->ad->serial, OverButton(e.position, width, height)};
         return std::nullopt;
     }
     const std::optional<Press> press = std::exchange(press_, std::nullopt);
     const bool heldBelow = std::exchange(heldBelow_, false);
     if (shown && press && press->network == shown->network && press->serial == shown->ad->serial &&
-        OverButton(PixelOf(e, mapping), mapping))
+        OverButton(e.position, width, height))
         shown->network->Dismiss();
     // The release always reaches the game, so that no press stays held below.
     if (!shown || !heldBelow) return e;
-    SDL_Event cancelled = e;
-    cancelled.button.x = kFarAway;
-    cancelled.button.y = kFarAway;
-    return cancelled;
+    return engine::PointerEvent{engine::PointerPhase::Up, kFarAway};
 }
 
-bool AdOverlay::OverButton(engine::Vec2 pixel, const PixelMapping& mapping) const {
+bool AdOverlay::OverButton(engine::Vec2 pixel, int width, int height) const {
     const std::optional<OnScreen> shown = FullScreenAd(engine_);
     if (!shown) return false;
-    const AdOverlayLayout layout = LayOutAds(mapping.pixelWidth, mapping.pixelHeight);
+    const AdOverlayLayout layout = LayOutAds(width, height);
     if (shown->ad->format == AdFormat::Rewarded) return engine::ui::Contains(layout.skip, pixel);
     return MomentOf(*shown->ad, engine_.GetTime().Now()).CountdownOver() &&
            engine::ui::Contains(layout.close, pixel);

@@ -159,8 +159,10 @@ bool DesktopSession::PumpEvents() {
         if (e.type == SDL_CONTROLLERDEVICEADDED) s.gamepad->Added(e.cdevice.which);
         // An ad on screen sees the input first.
         if (!s.options.windowInput) continue;
-        if (const std::optional<SDL_Event> below = s.ads.Filter(e, mapping))
-            HandleSdlEvent(s.input, *below, mapping);
+        if (const std::optional<engine::InputEvent> event = FromSdlEvent(e, mapping))
+            if (const std::optional<engine::InputEvent> below =
+                    s.ads.Filter(*event, mapping.pixelWidth, mapping.pixelHeight))
+                s.input.Take(*below);
     }
     // The window is the phone's screen: its pixels, all of them safe.
     s.engine.screen.width = mapping.pixelWidth;

@@ -1,5 +1,7 @@
 #include "platform/desktop/InputMapper.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "platform/desktop/UiTree.h"
 
@@ -21,40 +23,27 @@ Vec2 PixelMapping::FromNormalised(float x, float y) const {
 
 InputMapper::InputMapper() : shared_(std::make_shared<Shared>()) {}
 
-void InputMapper::PointerDown(Vec2 pixel) {
-    position_ = pixel;
-    pointer_.push_back({PointerAction::Down, pixel});
-}
-
-void InputMapper::PointerMove(Vec2 pixel) {
-    position_ = pixel;
-    pointer_.push_back({PointerAction::Move, pixel});
-}
-
-void InputMapper::PointerUp(Vec2 pixel) {
-    position_ = pixel;
-    pointer_.push_back({PointerAction::Up, pixel});
-}
-
-void InputMapper::FingerAt(std::int64_t id, Vec2 pixel) {
-    for (auto& [finger, at] : fingers_)
-        if (finger == id) {
-            at = pixel;
-            return;
+void InputMapper::Take(const engine::InputEvent& event) {
+    if (const auto* pointer = std::get_if<engine::PointerEvent>(&event)) {
+        position_ = pointer->position;
+        pointer_.push_back(*pointer);
+    } else if (const auto* finger = std::get_if<engine::FingerEvent>(&event)) {
+        const auto listed = std::find_if(fingers_.begin(), fingers_.end(),
+                                         [&](const auto& f) { return f.first == finger->finger; });
+        if (finger->phase == engine::PointerPhase::Up) {
+            if (listed != fingers_.end()) fingers_.erase(listed);
+        } else if (listed != fingers_.end()) {
+            listed->second = finger->position;
+        } else {
+            fingers_.emplace_back(finger->finger, finger->position);
         }
-    fingers_.emplace_back(id, pixel);
-}
-
-void InputMapper::FingerUp(std::int64_t id) {
-    std::erase_if(fingers_, [id](const auto& f) { return f.first == id; });
-}
-
-void InputMapper::KeyDown(engine::Key key) {
-    keys_.insert(key);
+    } else if (const auto* key = std::get_if<engine::KeyEvent>(&event)) {
+        keys_.insert(key->key);
+    }
 }
 
 void InputMapper::Deliver(engine::Engine& engine) {
-    std::vector<PointerEvent> pointer = std::move(pointer_);
+    std::vector<engine::PointerEvent> pointer = std::move(pointer_);
     pointer_.clear();
     std::set<engine::Key> keys = std::move(keys_);
     keys_.clear();
@@ -69,18 +58,18 @@ void InputMapper::Deliver(engine::Engine& engine) {
         engine.input.pointerPosition = position;
         if (!pointer.empty() || escape) {
             const std::vector<UiNode> nodes = BuildUiTree(engine);
-            for (const PointerEvent& p : pointer) {
-                switch (p.action) {
-                    case PointerAction::Down:
+            for (const engine::PointerEvent& p : pointer) {
+                switch (p.phase) {
+                    case engine::PointerPhase::Down:
                         shared->mouseDown = true;
-                        shared->router.Press(nodes, p.pixel);
+                        shared->router.Press(nodes, p.position);
                         break;
-                    case PointerAction::Move:
-                        shared->router.Move(nodes, p.pixel);
+                    case engine::PointerPhase::Move:
+                        shared->router.Move(nodes, p.position);
                         break;
-                    case PointerAction::Up:
+                    case engine::PointerPhase::Up:
                         shared->mouseDown = false;
-                        shared->router.Release(nodes, p.pixel);
+                        shared->router.Release(nodes, p.position);
                         break;
                 }
             }

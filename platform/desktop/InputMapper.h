@@ -1,10 +1,11 @@
 #pragma once
-// Turns window input into the engine's input: the mouse is the finger (the primary pointer),
-// touch events are touches (in the order the fingers went down, so the first one steers), space,
-// arrows and escape are keys. Pointer presses go through the user-interface routing first, at the
+// Turns the frame's input events into the engine's input: the primary pointer is the finger,
+// finger events are touches (in the order the fingers went down, so the first one steers), and
+// keys are keys. Pointer presses go through the user-interface routing first, at the
 // start of the next frame (the frame's platform events), and reach the game as "pointer held" only
 // when no widget took them. Escape also presses the screen's back button, as a phone's back key
-// would. The window backends (SDL on the desktop, the page in the browser) feed it.
+// would. The window backends (SDL on the desktop, the page in the browser) feed it the engine's own
+// input events.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/InputEvent.h"
 #include "platform/desktop/UiPointerRouter.h"
 
 namespace engine {
@@ -34,14 +36,8 @@ class InputMapper {
   public:
     InputMapper();
 
-    // The primary pointer, in drawable pixels.
-    void PointerDown(engine::Vec2 pixel);
-    void PointerMove(engine::Vec2 pixel);
-    void PointerUp(engine::Vec2 pixel);
-    // A finger on the screen: down or moved, and lifted.
-    void FingerAt(std::int64_t id, engine::Vec2 pixel);
-    void FingerUp(std::int64_t id);
-    void KeyDown(engine::Key key);
+    // One event of the frame, in the order the backend saw them.
+    void Take(const engine::InputEvent& event);
     // Hands this frame's input to the engine; the routing runs at the frame's start.
     void Deliver(engine::Engine& engine);
 
@@ -51,11 +47,6 @@ class InputMapper {
     }
 
   private:
-    enum class PointerAction { Down, Move, Up };
-    struct PointerEvent {
-        PointerAction action;
-        engine::Vec2 pixel;
-    };
     // Shared with the delivery queued in the engine, which may run after this mapper is gone.
     struct Shared {
         UiPointerRouter router;
@@ -63,7 +54,7 @@ class InputMapper {
     };
 
     std::shared_ptr<Shared> shared_;
-    std::vector<PointerEvent> pointer_;
+    std::vector<engine::PointerEvent> pointer_;
     std::set<engine::Key> keys_;
     std::vector<std::pair<std::int64_t, engine::Vec2>> fingers_;  // in the order they went down
     engine::Vec2 position_{};

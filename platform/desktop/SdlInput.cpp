@@ -2,58 +2,67 @@
 
 namespace platform::desktop {
 
-void HandleSdlEvent(InputMapper& input, const SDL_Event& e, const PixelMapping& mapping) {
+namespace {
+
+std::optional<engine::Key> KeyOf(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_SPACE:
+            return engine::Key::Space;
+        case SDLK_LEFT:
+            return engine::Key::Left;
+        case SDLK_RIGHT:
+            return engine::Key::Right;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return engine::Key::Escape;
+        case SDLK_BACKQUOTE:
+            return engine::Key::Backquote;
+        case SDLK_F1:
+            return engine::Key::F1;
+        default:
+            return std::nullopt;
+    }
+}
+
+engine::PointerPhase PhaseOf(Uint32 type) {
+    switch (type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_FINGERDOWN:
+            return engine::PointerPhase::Down;
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERUP:
+            return engine::PointerPhase::Up;
+        default:
+            return engine::PointerPhase::Move;
+    }
+}
+
+}  // namespace
+
+std::optional<engine::InputEvent> FromSdlEvent(const SDL_Event& e, const PixelMapping& mapping) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (e.button.button != SDL_BUTTON_LEFT) break;
-            const engine::Vec2 at =
-                mapping.FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            if (e.type == SDL_MOUSEBUTTONDOWN)
-                input.PointerDown(at);
-            else
-                input.PointerUp(at);
-            break;
-        }
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return engine::PointerEvent{
+                PhaseOf(e.type),
+                mapping.FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y))};
         case SDL_MOUSEMOTION:
-            input.PointerMove(
-                mapping.FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-            break;
+            return engine::PointerEvent{
+                engine::PointerPhase::Move,
+                mapping.FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))};
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-            input.FingerAt(e.tfinger.fingerId, mapping.FromNormalised(e.tfinger.x, e.tfinger.y));
-            break;
         case SDL_FINGERUP:
-            input.FingerUp(e.tfinger.fingerId);
-            break;
+            return engine::FingerEvent{PhaseOf(e.type), e.tfinger.fingerId,
+                                       mapping.FromNormalised(e.tfinger.x, e.tfinger.y)};
         case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            switch (e.key.keysym.sym) {
-                case SDLK_SPACE:
-                    input.KeyDown(engine::Key::Space);
-                    break;
-                case SDLK_LEFT:
-                    input.KeyDown(engine::Key::Left);
-                    break;
-                case SDLK_RIGHT:
-                    input.KeyDown(engine::Key::Right);
-                    break;
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK:
-                    input.KeyDown(engine::Key::Escape);
-                    break;
-                case SDLK_BACKQUOTE:
-                    input.KeyDown(engine::Key::Backquote);
-                    break;
-                case SDLK_F1:
-                    input.KeyDown(engine::Key::F1);
-                    break;
-                default:
-                    break;
-            }
-            break;
+            if (e.key.repeat) return std::nullopt;
+            if (const std::optional<engine::Key> key = KeyOf(e.key.keysym.sym))
+                return engine::KeyEvent{*key};
+            return std::nullopt;
         default:
-            break;
+            return std::nullopt;
     }
 }
 

@@ -1,11 +1,17 @@
 #pragma once
-// The desktop window's events as the input mapper's pointer, fingers and keys.
+// The desktop window's events as the engine's input events: the left mouse button is the primary
+// pointer, fingers are fingers, and the keys the game knows are keys (the phone's back key is
+// escape). Everything else, key repeats included, is nothing to the game.
 #include <SDL.h>
 
+#include <optional>
+
+#include "engine/InputEvent.h"
 #include "platform/desktop/InputMapper.h"
 
 namespace platform::desktop {
 
-void HandleSdlEvent(InputMapper& input, const SDL_Event& event, const PixelMapping& mapping);
+[[nodiscard]] std::optional<engine::InputEvent> FromSdlEvent(const SDL_Event& event,
+                                                             const PixelMapping& mapping);
 
 }  // namespace platform::desktop

@@ -1,6 +1,5 @@
 #include "platform/web/PageRunner.h"
 
-#include <SDL_events.h>  // the desktop's event structures only: no SDL library in the page
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -15,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/InputEvent.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -22,7 +22,6 @@
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/QuadBatch.h"
 #include "platform/desktop/SceneRenderer.h"
-#include "platform/desktop/SdlInput.h"
 #include "platform/desktop/TextCache.h"
 #include "platform/desktop/UiRenderer.h"
 #include "platform/desktop/UiTree.h"
@@ -150,11 +149,12 @@ class Page {
     void PumpEvents() {
         const PixelMapping mapping = Mapping();
         drawing_->ads.BeginFrame();
-        std::vector<SDL_Event> events;
+        std::vector<engine::InputEvent> events;
         events.swap(events_);
-        for (const SDL_Event& e : events)
-            if (const std::optional<SDL_Event> below = drawing_->ads.Filter(e, mapping))
-                desktop::HandleSdlEvent(input_, *below, mapping);
+        for (const engine::InputEvent& e : events)
+            if (const std::optional<engine::InputEvent> below =
+                    drawing_->ads.Filter(e, mapping.pixelWidth, mapping.pixelHeight))
+                input_.Take(*below);
         engine_.screen.width = mapping.pixelWidth;
         engine_.screen.height = mapping.pixelHeight;
         engine_.screen.safeArea = {0, 0, static_cast<float>(mapping.pixelWidth),
@@ -175,49 +175,49 @@ class Page {
         d.ads.Draw(d.batch, pixelWidth_, pixelHeight_);
     }
 
-    // ---- the browser's events, kept for the next frame as the desktop window's ----
+    // ---- the browser's events, as the engine's input events for the next frame ----
 
-    void Push(const SDL_Event& e) { events_.push_back(e); }
+    void Push(const engine::InputEvent& e) { events_.push_back(e); }
 
-    void Mouse(Uint32 type, const EmscriptenMouseEvent& m) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<Sint32>(m.targetX);
-            e.motion.y = static_cast<Sint32>(m.targetY);
-        } else {
-            if (m.button != 0) return;  // the main button only
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<Sint32>(m.targetX);
-            e.button.y = static_cast<Sint32>(m.targetY);
+    static engine::PointerPhase PhaseOf(int type) {
+        switch (type) {
+            case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                return engine::PointerPhase::Down;
+            case EMSCRIPTEN_EVENT_MOUSEUP:
+            case EMSCRIPTEN_EVENT_TOUCHEND:
+            case EMSCRIPTEN_EVENT_TOUCHCANCEL:
+                return engine::PointerPhase::Up;
+            default:
+                return engine::PointerPhase::Move;
         }
-        Push(e);
+    }
+
+    void Mouse(engine::PointerPhase phase, const EmscriptenMouseEvent& m) {
+        if (phase != engine::PointerPhase::Move && m.button != 0) return;  // the main button only
+        // Whole window points, as the desktop's mouse reports them.
+        Push(engine::PointerEvent{
+            phase, Mapping().FromWindow(static_cast<float>(static_cast<int>(m.targetX)),
+                                        static_cast<float>(static_cast<int>(m.targetY)))});
     }
 
     // A finger as the desktop's touch screen reports it: a finger event, and for the first finger
-    // down also the mouse events the desktop makes of it, so the first finger is the pointer.
-    void Touch(Uint32 type, const EmscriptenTouchPoint& t) {
-        SDL_Event f{};
-        f.type = type;
-        f.tfinger.fingerId = t.identifier;
-        f.tfinger.x = static_cast<float>(t.targetX / std::max(1.0, cssWidth_));
-        f.tfinger.y = static_cast<float>(t.targetY / std::max(1.0, cssHeight_));
-        Push(f);
-        if (type == SDL_FINGERDOWN && !primary_) primary_ = t.identifier;
+    // down also the pointer events the desktop makes of it, so the first finger is the pointer.
+    void Touch(engine::PointerPhase phase, const EmscriptenTouchPoint& t) {
+        const PixelMapping mapping = Mapping();
+        Push(engine::FingerEvent{
+            phase, t.identifier,
+            mapping.FromNormalised(static_cast<float>(t.targetX / std::max(1.0, cssWidth_)),
+                                   static_cast<float>(t.targetY / std::max(1.0, cssHeight_)))});
+        if (phase == engine::PointerPhase::Down && !primary_) primary_ = t.identifier;
         if (primary_ != t.identifier) return;
-        SDL_Event m{};
-        m.motion.type = SDL_MOUSEMOTION;
-        m.motion.x = static_cast<Sint32>(t.targetX);
-        m.motion.y = static_cast<Sint32>(t.targetY);
-        Push(m);
-        if (type == SDL_FINGERMOTION) return;
-        SDL_Event b{};
-        b.button.type = type == SDL_FINGERDOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        b.button.button = SDL_BUTTON_LEFT;
-        b.button.x = m.motion.x;
-        b.button.y = m.motion.y;
-        Push(b);
-        if (type == SDL_FINGERUP) primary_.reset();
+        // Whole window points, as the desktop's mouse reports them.
+        const engine::Vec2 at = mapping.FromWindow(static_cast<float>(static_cast<int>(t.targetX)),
+                                                   static_cast<float>(static_cast<int>(t.targetY)));
+        Push(engine::PointerEvent{engine::PointerPhase::Move, at});
+        if (phase == engine::PointerPhase::Move) return;
+        Push(engine::PointerEvent{phase, at});
+        if (phase == engine::PointerPhase::Up) primary_.reset();
     }
 
     void Listen() {
@@ -241,10 +241,7 @@ class Page {
         auto& page = *static_cast<Page*>(self);
         ++page.mouseEvents_;
         page.audio_.Resume();  // the browser lets sound start only after the player's gesture
-        page.Mouse(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? SDL_MOUSEBUTTONDOWN
-                   : type == EMSCRIPTEN_EVENT_MOUSEUP ? SDL_MOUSEBUTTONUP
-                                                      : SDL_MOUSEMOTION,
-                   *m);
+        page.Mouse(PhaseOf(type), *m);
         return type == EMSCRIPTEN_EVENT_MOUSEDOWN;
     }
 
@@ -252,28 +249,23 @@ class Page {
         auto& page = *static_cast<Page*>(self);
         ++page.touchEvents_;
         page.audio_.Resume();
-        const Uint32 kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? SDL_FINGERDOWN
-                            : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? SDL_FINGERMOTION
-                                                                 : SDL_FINGERUP;
         for (int i = 0; i < t->numTouches; ++i)
-            if (t->touches[i].isChanged) page.Touch(kind, t->touches[i]);
+            if (t->touches[i].isChanged) page.Touch(PhaseOf(type), t->touches[i]);
         return true;  // no mouse events made of the touch by the browser, no scrolling
     }
 
     static EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* k, void* self) {
         const std::string key = k->key;
-        SDL_Event e{};
-        e.key.type = SDL_KEYDOWN;
-        e.key.repeat = k->repeat ? 1 : 0;
-        e.key.keysym.sym = key == " "            ? SDLK_SPACE
-                           : key == "ArrowLeft"  ? SDLK_LEFT
-                           : key == "ArrowRight" ? SDLK_RIGHT
-                           : key == "Escape"     ? SDLK_ESCAPE
-                           : key == "`"          ? SDLK_BACKQUOTE
-                           : key == "F1"         ? SDLK_F1
-                                                 : SDLK_UNKNOWN;
-        if (e.key.keysym.sym == SDLK_UNKNOWN) return false;
-        static_cast<Page*>(self)->Push(e);
+        const std::optional<engine::Key> known = key == " "            ? engine::Key::Space
+                                                 : key == "ArrowLeft"  ? engine::Key::Left
+                                                 : key == "ArrowRight" ? engine::Key::Right
+                                                 : key == "Escape"     ? engine::Key::Escape
+                                                 : key == "`"          ? engine::Key::Backquote
+                                                 : key == "F1"         ? engine::Key::F1
+                                                               : std::optional<engine::Key>{};
+        if (!known) return false;
+        // Held down, the key is the game's still, but it went down only once.
+        if (!k->repeat) static_cast<Page*>(self)->Push(engine::KeyEvent{*known});
         return true;
     }
 
@@ -322,7 +314,7 @@ class Page {
     std::unique_ptr<Drawing> drawing_;
     desktop::InputMapper input_;
     OpenAlAudio audio_;
-    std::vector<SDL_Event> events_;
+    std::vector<engine::InputEvent> events_;
     std::optional<long> primary_;  // the finger that is the pointer
     static constexpr std::size_t kKeptFrameTimes = 3600;
     std::vector<double> workMs_;  // the latest frames' times, for the page's figures
