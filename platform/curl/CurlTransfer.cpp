@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/curl/UrlPolicy.h"
+#include "platform/net/UrlPolicy.h"
 
 namespace platform::curl {
 
@@ -10,7 +10,7 @@ CurlTransfer::CurlTransfer(WebJob job, const engine::net::WebLimits& limits)
     : job_(std::move(job)), limits_(limits), easy_(curl_easy_init()) {
     if (!easy_) throw std::runtime_error("libcurl could not make a transfer handle");
     CURL* h = easy_.get();
-    const char* protocols = ProtocolsFor(job_.origin);
+    const char* protocols = net::ProtocolsFor(job_.origin);
     curl_easy_setopt(h, CURLOPT_URL, job_.url.c_str());
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);

@@ -1,7 +1,7 @@
 #include "platform/curl/CurlWebRequests.h"
 
 #include "engine/Log.h"
-#include "platform/curl/UrlPolicy.h"
+#include "platform/net/UrlPolicy.h"
 
 namespace platform::curl {
 
@@ -53,7 +53,7 @@ WebRequestHandle CurlWebRequests::Start(const std::string& url, WebRequestKind k
     const std::uint64_t id = nextId_++;
     state_->inFlight.emplace(id, request);
     PostDelivery();
-    if (auto refusal = RefusalOf(url, origin)) {
+    if (auto refusal = net::RefusalOf(url, origin)) {
         // Refused at once, but completed on the frame loop like every other request.
         WebOutcome out{id, {}};
         out.result.networkError = true;

@@ -28,7 +28,7 @@ class CurlWebRequests : public engine::net::WebRequests {
   public:
     // The engine must outlive the service (it owns it, on its Device).
     explicit CurlWebRequests(engine::Engine& engine, engine::net::WebLimits limits = {},
-                             PictureDecoder decoder = DecodePicture);
+                             PictureDecoder decoder = net::DecodePicture);
 
     [[nodiscard]] engine::net::WebRequestHandle GetText(const std::string& url,
                                                         engine::net::UrlOrigin origin) override;

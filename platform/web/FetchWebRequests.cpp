@@ -7,8 +7,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/curl/PictureDecoder.h"
-#include "platform/curl/UrlPolicy.h"
+#include "platform/net/PictureDecoder.h"
+#include "platform/net/UrlPolicy.h"
 #include "platform/web/PageRunner.h"
 
 namespace platform::web {
@@ -46,7 +46,7 @@ std::string TooLarge(const std::string& url, std::size_t limit) {
 
 void Finish(State& state, const State::Transfer& t, WebResult r, std::string body) {
     if (t.kind == WebRequestKind::Picture && !r.Failed()) {
-        auto decoded = curl::DecodePicture(body, state.limits.maxPictureSide, t.url);
+        auto decoded = net::DecodePicture(body, state.limits.maxPictureSide, t.url);
         if (auto* picture = std::get_if<std::shared_ptr<const engine::ui::Picture>>(&decoded)) {
             r.picture = std::move(*picture);
         } else {
@@ -206,7 +206,7 @@ WebRequestHandle FetchWebRequests::Start(const std::string& url, WebRequestKind 
     const std::uint64_t id = state_->nextId++;
     state_->inFlight.emplace(id, request);
     PostDelivery();
-    if (auto refusal = curl::RefusalOf(url, origin)) {
+    if (auto refusal = net::RefusalOf(url, origin)) {
         WebResult r;
         r.networkError = true;
         r.error = std::move(*refusal);

@@ -18,19 +18,15 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "platform/desktop/AdOverlay.h"
-#include "platform/desktop/InputMapper.h"
-#include "platform/desktop/QuadBatch.h"
-#include "platform/desktop/SceneRenderer.h"
-#include "platform/desktop/TextCache.h"
-#include "platform/desktop/UiRenderer.h"
-#include "platform/desktop/UiTree.h"
+#include "platform/gles/ScreenFrame.h"
+#include "platform/gles/UiTree.h"
 #include "platform/web/OpenAlAudio.h"
+#include "platform/web/StbRasterizer.h"
 
 namespace platform::web {
 namespace {
 
-using desktop::PixelMapping;
+using gles::PixelMapping;
 
 constexpr const char* kCanvas = "#canvas";
 
@@ -40,19 +36,8 @@ EM_JS(int, tr_in_browser, (), { return typeof window === 'object' && typeof docu
 EM_JS(void, tr_first_frame, (), { if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame(); });
 // clang-format on
 
-// Everything that holds GL objects: made with the context, made again when it comes back.
-struct Drawing {
-    Drawing(engine::Engine& engine)
-        : text(TR_WEB_FONT_FILE), ui(text), ads(engine, text, /*playerAtWindow=*/true) {}
-    desktop::QuadBatch batch;
-    desktop::SceneRenderer scene;
-    desktop::TextCache text;
-    desktop::UiRenderer ui;
-    desktop::AdOverlay ads;
-    desktop::PressFeedback press;
-};
-
-class Page {
+// The page as the shared frame's backend: the browser's events, its clock and its sound.
+class Page final : public gles::ScreenBackend {
   public:
     Page(engine::Engine& engine, PageOptions options)
         : engine_(engine), options_(std::move(options)) {
@@ -68,7 +53,8 @@ class Page {
         if (context_ <= 0) throw std::runtime_error("this browser gives the page no WebGL 2");
         emscripten_webgl_make_context_current(context_);
         FitCanvas();
-        drawing_ = std::make_unique<Drawing>(engine_);
+        frame_ = std::make_unique<gles::ScreenFrame>(
+            engine_, [] { return MakeStbRasterizer(TR_WEB_FONT_FILE); }, /*playerAtWindow=*/true);
         Listen();
     }
 
@@ -77,28 +63,21 @@ class Page {
             last_ = Now();
             return;
         }
-        PumpEvents();
-        const double now = Now();
-        const double started = now;
-        // The first frame, and one after a long stall (a debugger, a busy phone), take one step.
-        const double step = first_ ? 1.0 / 60 : std::min(now - last_, 0.25);
-        last_ = now;
-        engine_.Tick(step);
-        Present(static_cast<float>(step));
+        frame_->Run(*this);
         // The main thread's time for the frame (the GPU's own work is not in it).
         if (workMs_.size() == kKeptFrameTimes) workMs_.erase(workMs_.begin());
-        workMs_.push_back((Now() - started) * 1000);
+        workMs_.push_back((Now() - started_) * 1000);
         if (first_) tr_first_frame();
         first_ = false;
     }
 
     // What the screen shows, for tests that play the page by touch: the scene, the texts and
     // the buttons that can be pressed, with their boxes in page (CSS) pixels from the top left.
-    [[nodiscard]] std::string Describe() {
+    [[nodiscard]] const char* Describe() {
         nlohmann::json buttons = nlohmann::json::array();
         nlohmann::json texts = nlohmann::json::array();
         const double toCss = cssWidth_ / std::max(1, pixelWidth_);
-        for (const desktop::UiNode& node : desktop::BuildUiTree(engine_)) {
+        for (const gles::UiNode& node : gles::BuildUiTree(engine_)) {
             if (auto* text = node.object->GetComponent<engine::ui::Text>();
                 text && text->IsActiveAndEnabled() && !text->text.empty())
                 texts.push_back(text->text);
@@ -107,7 +86,7 @@ class Page {
             nlohmann::json labels = nlohmann::json::array();
             for (auto* label : node.object->GetComponentsInChildren<engine::ui::Text>())
                 if (!label->text.empty()) labels.push_back(label->text);
-            const engine::Rect r = desktop::PixelBounds(node);
+            const engine::Rect r = gles::PixelBounds(node);
             buttons.push_back({{"labels", labels},
                                {"x", r.x * toCss},
                                {"y", (pixelHeight_ - r.y - r.height) * toCss},
@@ -122,20 +101,12 @@ class Page {
                                  {"mouseEvents", mouseEvents_},
                                  {"frameWorkMs", workMs_}};
         if (options_.describe) options_.describe(screen);
-        return screen.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        described_ = screen.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return described_.c_str();
     }
 
   private:
     static double Now() { return emscripten_get_now() / 1000.0; }
-
-    PixelMapping Mapping() const {
-        PixelMapping m;
-        m.windowWidth = std::max(1, static_cast<int>(std::lround(cssWidth_)));
-        m.windowHeight = std::max(1, static_cast<int>(std::lround(cssHeight_)));
-        m.pixelWidth = pixelWidth_;
-        m.pixelHeight = pixelHeight_;
-        return m;
-    }
 
     // The canvas's pixels follow its size on the page at the device's pixel ratio.
     void FitCanvas() {
@@ -146,34 +117,36 @@ class Page {
         emscripten_set_canvas_element_size(kCanvas, pixelWidth_, pixelHeight_);
     }
 
-    void PumpEvents() {
-        const PixelMapping mapping = Mapping();
-        drawing_->ads.BeginFrame();
-        std::vector<engine::InputEvent> events;
+    // ---- the frame's backend ----
+
+    bool TakeEvents(std::vector<engine::InputEvent>& events) override {
         events.swap(events_);
-        for (const engine::InputEvent& e : events)
-            if (const std::optional<engine::InputEvent> below =
-                    drawing_->ads.Filter(e, mapping.pixelWidth, mapping.pixelHeight))
-                input_.Take(*below);
-        engine_.screen.width = mapping.pixelWidth;
-        engine_.screen.height = mapping.pixelHeight;
-        engine_.screen.safeArea = {0, 0, static_cast<float>(mapping.pixelWidth),
-                                   static_cast<float>(mapping.pixelHeight)};
-        input_.Deliver(engine_);
-        drawing_->ads.ShieldInput();
+        events_.clear();
+        return true;
     }
 
-    void Present(float dt) {
-        Drawing& d = *drawing_;
-        audio_.Sync(engine_);
-        glViewport(0, 0, pixelWidth_, pixelHeight_);
-        d.scene.Draw(engine_, d.batch, pixelWidth_, pixelHeight_, engine::Vec2{});
-        const auto scaleOf = [&](const engine::GameObject& o) { return d.press.ScaleOf(o); };
-        const std::vector<desktop::UiNode> nodes = desktop::BuildUiTree(engine_, scaleOf);
-        d.press.Update(nodes, input_.PressedButtonObject(), engine_.GetTime().Now(), dt);
-        d.ui.Draw(nodes, d.batch, pixelWidth_, pixelHeight_);
-        d.ads.Draw(d.batch, pixelWidth_, pixelHeight_);
+    [[nodiscard]] PixelMapping Mapping() const override {
+        PixelMapping m;
+        m.windowWidth = std::max(1, static_cast<int>(std::lround(cssWidth_)));
+        m.windowHeight = std::max(1, static_cast<int>(std::lround(cssHeight_)));
+        m.pixelWidth = pixelWidth_;
+        m.pixelHeight = pixelHeight_;
+        return m;
     }
+
+    std::optional<gles::FrameStep> Step() override {
+        const double now = Now();
+        started_ = now;
+        // The first frame, and one after a long stall (a debugger, a busy phone), take one step.
+        const double step = first_ ? 1.0 / 60 : std::min(now - last_, 0.25);
+        last_ = now;
+        return gles::FrameStep{step, false, static_cast<float>(step)};
+    }
+
+    void BeginDraw(engine::Engine& engine) override { audio_.Sync(engine); }
+
+    // The browser shows the canvas when the frame's callback returns.
+    void Present() override {}
 
     // ---- the browser's events, as the engine's input events for the next frame ----
 
@@ -296,9 +269,7 @@ class Page {
     static EM_BOOL OnContextRestored(int, const void*, void* self) {
         auto& page = *static_cast<Page*>(self);
         emscripten_webgl_make_context_current(page.context_);
-        // The old objects died with the old context: deleting their names is harmless.
-        page.drawing_.reset();
-        page.drawing_ = std::make_unique<Drawing>(page.engine_);
+        page.frame_->RemakeGlObjects();
         page.lost_ = false;
         engine::Log::Write(engine::LogType::Log, "The page's GL context is back");
         return true;
@@ -311,8 +282,7 @@ class Page {
     double cssHeight_ = 1;
     int pixelWidth_ = 1;
     int pixelHeight_ = 1;
-    std::unique_ptr<Drawing> drawing_;
-    desktop::InputMapper input_;
+    std::unique_ptr<gles::ScreenFrame> frame_;
     OpenAlAudio audio_;
     std::vector<engine::InputEvent> events_;
     std::optional<long> primary_;  // the finger that is the pointer
@@ -325,25 +295,29 @@ class Page {
     bool lost_ = false;
     bool first_ = true;
     double last_ = Now();
+    double started_ = Now();  // when this frame's step began
+    std::string described_;   // the latest description, read by the page's script
 };
 
-// The page lives until it is closed: the browser never runs the destructors.
-std::unique_ptr<Page> thePage;
+// clang-format off
+// The page's script holds the running page, for its screen description.
+EM_JS(void, tr_keep_page, (void* page), { Module.trPage = page; });
+EM_JS(void*, tr_kept_page, (), { return Module.trPage || 0; });
+// clang-format on
 
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tr_page_screen() {
-    static std::string text;
-    text = thePage ? thePage->Describe() : "null";
-    return text.c_str();
+    auto* page = static_cast<Page*>(tr_kept_page());
+    return page ? page->Describe() : "null";
 }
 
 void RunInPage(engine::Engine& engine, PageOptions options) {
-    auto& page = thePage;
-    page = std::make_unique<Page>(engine, std::move(options));
-    // Never returns: main() stays on the stack, as the desktop's frame loop keeps it.
-    emscripten_set_main_loop_arg([](void* p) { static_cast<Page*>(p)->Frame(); }, page.get(), 0,
-                                 true);
+    // Held by this call, which never returns: main() stays on the stack, as the desktop's frame
+    // loop keeps it, and the browser never runs the destructors.
+    Page page(engine, std::move(options));
+    tr_keep_page(&page);
+    emscripten_set_main_loop_arg([](void* p) { static_cast<Page*>(p)->Frame(); }, &page, 0, true);
 }
 
 bool InBrowser() {
