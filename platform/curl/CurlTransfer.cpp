@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/net/BodyCap.h"
 #include "platform/net/UrlPolicy.h"
 
 namespace platform::curl {
@@ -48,7 +49,7 @@ std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto& t = *static_cast<CurlTransfer*>(self);
     const std::size_t bytes = size * count;  // libcurl passes size 1: no overflow
-    if (bytes > t.limits_.maxBodyBytes - t.body_.size()) {
+    if (!net::FitsBodyCap(t.body_.size(), bytes, t.limits_)) {
         t.overflowed_ = true;
         return 0;  // libcurl ends the transfer with a write error
     }
@@ -58,9 +59,7 @@ std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count
 
 std::string CurlTransfer::ErrorText(CURLcode code) const {
     const bool tooLarge = overflowed_ || code == CURLE_FILESIZE_EXCEEDED;
-    if (tooLarge)
-        return "The body of " + job_.url + " is larger than the limit of " +
-               std::to_string(limits_.maxBodyBytes) + " bytes.";
+    if (tooLarge) return net::TooLargeText(job_.url, limits_);
     const std::string detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
     return detail + " (" + job_.url + ")";
 }

@@ -36,6 +36,8 @@ EM_JS(int, tr_in_browser, (), { return typeof window === 'object' && typeof docu
 EM_JS(void, tr_first_frame, (), { if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame(); });
 // clang-format on
 
+}  // namespace
+
 // The page as the shared frame's backend: the browser's events, its clock and its sound.
 class Page final : public gles::ScreenBackend {
   public:
@@ -299,12 +301,12 @@ class Page final : public gles::ScreenBackend {
     std::string described_;   // the latest description, read by the page's script
 };
 
+namespace {
 // clang-format off
-// The page's script holds the running page, for its screen description.
+// The page's script knows the running page, for its screen description.
 EM_JS(void, tr_keep_page, (void* page), { Module.trPage = page; });
 EM_JS(void*, tr_kept_page, (), { return Module.trPage || 0; });
 // clang-format on
-
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tr_page_screen() {
@@ -312,12 +314,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tr_page_screen() {
     return page ? page->Describe() : "null";
 }
 
-void RunInPage(engine::Engine& engine, PageOptions options) {
-    // Held by this call, which never returns: main() stays on the stack, as the desktop's frame
-    // loop keeps it, and the browser never runs the destructors.
-    Page page(engine, std::move(options));
-    tr_keep_page(&page);
-    emscripten_set_main_loop_arg([](void* p) { static_cast<Page*>(p)->Frame(); }, &page, 0, true);
+PageRunner::PageRunner(engine::Engine& engine, PageOptions options)
+    : page_(std::make_unique<Page>(engine, std::move(options))) {
+    tr_keep_page(page_.get());
+}
+
+PageRunner::~PageRunner() {
+    tr_keep_page(nullptr);
+}
+
+void PageRunner::Run() {
+    // Never returns: the browser calls the frames from here on.
+    emscripten_set_main_loop_arg([](void* p) { static_cast<Page*>(p)->Frame(); }, page_.get(), 0,
+                                 true);
 }
 
 bool InBrowser() {
