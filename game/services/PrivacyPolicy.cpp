@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "game/ads/AdManager.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/screens/SceneNames.h"
+#include "game/SceneNames.h"
 
 void PrivacyPolicy::OnFirstFrame() {
     AdManager::Instance()->DestroyBanner();

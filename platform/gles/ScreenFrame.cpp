@@ -8,13 +8,16 @@
 
 namespace platform::gles {
 
-ScreenFrame::Drawing::Drawing(engine::Engine& engine, std::unique_ptr<TextRasterizer> rasterizer,
-                              bool playerAtWindow)
-    : text(std::move(rasterizer)), ui(text), ads(engine, text, playerAtWindow) {}
+ScreenFrame::Drawing::Drawing(std::unique_ptr<TextRasterizer> rasterizer,
+                              const OverlayMaker& makeOverlay)
+    : text(std::move(rasterizer)), ui(text), overlay(makeOverlay(text)) {}
 
 ScreenFrame::ScreenFrame(engine::Engine& engine, RasterizerMaker makeRasterizer,
-                         bool playerAtWindow)
-    : engine_(engine), makeRasterizer_(std::move(makeRasterizer)), playerAtWindow_(playerAtWindow) {
+                         OverlayMaker makeOverlay, bool playerAtWindow)
+    : engine_(engine),
+      makeRasterizer_(std::move(makeRasterizer)),
+      makeOverlay_(std::move(makeOverlay)),
+      playerAtWindow_(playerAtWindow) {
     RemakeGlObjects();
 }
 
@@ -22,7 +25,7 @@ ScreenFrame::~ScreenFrame() = default;
 
 void ScreenFrame::RemakeGlObjects() {
     drawing_.reset();
-    drawing_ = std::make_unique<Drawing>(engine_, makeRasterizer_(), playerAtWindow_);
+    drawing_ = std::make_unique<Drawing>(makeRasterizer_(), makeOverlay_);
 }
 
 bool ScreenFrame::Run(ScreenBackend& backend) {
@@ -37,15 +40,15 @@ bool ScreenFrame::Run(ScreenBackend& backend) {
 
 bool ScreenFrame::ReadInput(ScreenBackend& backend) {
     const PixelMapping mapping = backend.Mapping();
-    AdOverlay& ads = drawing_->ads;
-    ads.BeginFrame();
+    ScreenOverlay& overlay = *drawing_->overlay;
+    overlay.BeginFrame();
     events_.clear();
     const bool open = backend.TakeEvents(events_);
-    // An ad on screen sees the input first.
+    // The overlay (an ad on screen) sees the input first.
     if (playerAtWindow_)
         for (const engine::InputEvent& event : events_)
             if (const std::optional<engine::InputEvent> below =
-                    ads.Filter(event, mapping.pixelWidth, mapping.pixelHeight))
+                    overlay.Filter(event, mapping.pixelWidth, mapping.pixelHeight))
                 input_.Take(*below);
     // The window is the phone's screen: its pixels, all of them safe.
     engine_.screen.width = mapping.pixelWidth;
@@ -54,7 +57,7 @@ bool ScreenFrame::ReadInput(ScreenBackend& backend) {
                                static_cast<float>(mapping.pixelHeight)};
     if (playerAtWindow_) {
         input_.Deliver(engine_);
-        ads.ShieldInput();
+        overlay.ShieldInput();
     }
     return open;
 }
@@ -71,7 +74,7 @@ void ScreenFrame::Draw(ScreenBackend& backend, float sinceLastDraw) {
     const std::vector<UiNode> nodes = BuildUiTree(engine_, scaleOf);
     d.press.Update(nodes, input_.PressedButtonObject(), engine_.GetTime().Now(), sinceLastDraw);
     d.ui.Draw(nodes, d.batch, width, height);
-    d.ads.Draw(d.batch, width, height);
+    d.overlay->Draw(d.batch, width, height);
 }
 
 }  // namespace platform::gles

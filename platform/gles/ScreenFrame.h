@@ -1,11 +1,11 @@
 #pragma once
 // One frame of a window backend, the same on the desktop and on the page, in this order:
-//   1. input:   the backend's events since the last frame pass the ad overlay, and what is left
+//   1. input:   the backend's events since the last frame pass its overlay, and what is left
 //               becomes the engine's input for this frame; the screen is set to the backend's
 //               pixels (all of them safe);
 //   2. step:    the engine ticks by what the backend says (not at all while it is paused);
 //   3. draw:    sound is brought in line with the engine, then the scene, the user interface and
-//               the ads over them are drawn;
+//               the overlay (the ads) over them are drawn;
 //   4. present: the backend shows the picture.
 // The backend answers for its events, its clock, its sound and its present (ScreenBackend); the
 // frame holds the GL objects, made again when a lost context comes back, and the input state,
@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "engine/InputEvent.h"
-#include "platform/gles/AdOverlay.h"
 #include "platform/gles/InputMapper.h"
 #include "platform/gles/QuadBatch.h"
 #include "platform/gles/SceneRenderer.h"
+#include "platform/gles/ScreenOverlay.h"
 #include "platform/gles/TextCache.h"
 #include "platform/gles/UiRenderer.h"
 
@@ -55,10 +55,11 @@ class ScreenBackend {
 
 class ScreenFrame {
   public:
-    // With a player at the window the frame's events reach the game and the ads wait for the
-    // player; without one (a script drives the input) the engine's input is left to the script.
+    // With a player at the window the frame's events reach the game; without one (a script drives
+    // the input) the engine's input is left to the script.
     using RasterizerMaker = std::function<std::unique_ptr<TextRasterizer>()>;
-    ScreenFrame(engine::Engine& engine, RasterizerMaker makeRasterizer, bool playerAtWindow);
+    ScreenFrame(engine::Engine& engine, RasterizerMaker makeRasterizer, OverlayMaker makeOverlay,
+                bool playerAtWindow);
     ~ScreenFrame();
     ScreenFrame(const ScreenFrame&) = delete;
     ScreenFrame& operator=(const ScreenFrame&) = delete;
@@ -82,18 +83,18 @@ class ScreenFrame {
   private:
     // Everything that holds GL objects.
     struct Drawing {
-        Drawing(engine::Engine& engine, std::unique_ptr<TextRasterizer> rasterizer,
-                bool playerAtWindow);
+        Drawing(std::unique_ptr<TextRasterizer> rasterizer, const OverlayMaker& makeOverlay);
         QuadBatch batch;
         SceneRenderer scene;
         TextCache text;
         UiRenderer ui;
-        AdOverlay ads;
+        std::unique_ptr<ScreenOverlay> overlay;
         PressFeedback press;
     };
 
     engine::Engine& engine_;
     RasterizerMaker makeRasterizer_;
+    OverlayMaker makeOverlay_;
     bool playerAtWindow_;
     std::unique_ptr<Drawing> drawing_;
     InputMapper input_;

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/adscreen/AdOverlay.h"
 #include "platform/gles/DriverAllocations.h"
 #include "platform/gles/FrameStats.h"
 #include "platform/gles/ScreenFrame.h"
@@ -70,7 +71,11 @@ struct DesktopSession::Impl final : gles::ScreenBackend {
           options(o),
           window(o.title, o.width, o.height, !o.hidden),
           frame(
-              e, [] { return MakeTtfRasterizer(FontPath()); }, o.windowInput),
+              e, [] { return MakeTtfRasterizer(FontPath()); },
+              [&e, player = o.windowInput](gles::TextCache& text) {
+                  return std::make_unique<adscreen::AdOverlay>(e, text, player);
+              },
+              o.windowInput),
           gamepad(std::make_shared<Gamepad>()) {
         InstallShake();
     }

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "platform/adscreen/AdOverlay.h"
 #include "platform/gles/ScreenFrame.h"
 #include "platform/gles/UiTree.h"
 #include "platform/web/OpenAlAudio.h"
@@ -56,7 +57,11 @@ class Page final : public gles::ScreenBackend {
         emscripten_webgl_make_context_current(context_);
         FitCanvas();
         frame_ = std::make_unique<gles::ScreenFrame>(
-            engine_, [] { return MakeStbRasterizer(TR_WEB_FONT_FILE); }, /*playerAtWindow=*/true);
+            engine_, [] { return MakeStbRasterizer(TR_WEB_FONT_FILE); },
+            [&engine](gles::TextCache& text) {
+                return std::make_unique<adscreen::AdOverlay>(engine, text, /*playerAtWindow=*/true);
+            },
+            /*playerAtWindow=*/true);
         Listen();
     }
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/gles/AdOverlayLayout.h"
+#include "platform/adscreen/AdOverlayLayout.h"
 #include "platform/sdl/DesktopRunner.h"
 #include "platform/simads/SimAds.h"
 #include "tests/desktop/backend/DesktopTestSupport.h"
@@ -114,8 +114,8 @@ class AdOverlayTest : public ::testing::Test {
     }
 
     static Vec2 CentreOf(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-    static platform::gles::AdOverlayLayout Layout() {
-        return platform::gles::LayOutAds(kWidth, kHeight);
+    static platform::adscreen::AdOverlayLayout Layout() {
+        return platform::adscreen::LayOutAds(kWidth, kHeight);
     }
 
     void Play(const char* placement) {

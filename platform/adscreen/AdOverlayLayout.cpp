@@ -1,10 +1,10 @@
-#include "platform/gles/AdOverlayLayout.h"
+#include "platform/adscreen/AdOverlayLayout.h"
 
 #include <algorithm>
 
 #include "engine/ui/RectLayout.h"
 
-namespace platform::gles {
+namespace platform::adscreen {
 
 namespace {
 constexpr float kReferenceWidth = 1080;
@@ -41,4 +41,4 @@ AdOverlayLayout LayOutAds(int width, int height) {
     return l;
 }
 
-}  // namespace platform::gles
+}  // namespace platform::adscreen

@@ -13,6 +13,7 @@
 
 #include "engine/InputEvent.h"
 #include "platform/gles/QuadBatch.h"
+#include "platform/gles/ScreenOverlay.h"
 #include "platform/gles/TextCache.h"
 
 namespace engine {
@@ -23,23 +24,23 @@ namespace platform::simads {
 class SimNetworkCore;
 }
 
-namespace platform::gles {
+namespace platform::adscreen {
 
-class AdOverlay {
+class AdOverlay final : public gles::ScreenOverlay {
   public:
-    AdOverlay(engine::Engine& engine, TextCache& text, bool playerAtWindow);
+    AdOverlay(engine::Engine& engine, gles::TextCache& text, bool playerAtWindow);
 
     // Before each frame's input events: networks installed since the last frame learn that the
     // player closes their interstitials.
-    void BeginFrame();
+    void BeginFrame() override;
     // Takes one input event first, on a screen of width x height pixels; returns what the game
     // below still gets of it, if anything.
     [[nodiscard]] std::optional<engine::InputEvent> Filter(const engine::InputEvent& event,
-                                                           int width, int height);
+                                                           int width, int height) override;
     // After the frame's input is handed to the engine: keeps the game's input empty on that frame
     // while an ad covers the screen (a finger or button held since before the ad).
-    void ShieldInput();
-    void Draw(QuadBatch& batch, int width, int height);
+    void ShieldInput() override;
+    void Draw(gles::QuadBatch& batch, int width, int height) override;
 
   private:
     struct Press {
@@ -53,11 +54,11 @@ class AdOverlay {
     void Activate();
 
     engine::Engine& engine_;
-    TextCache& text_;
+    gles::TextCache& text_;
     bool playerAtWindow_;
     bool networksSetUp_ = false;
     std::optional<Press> press_;
     bool heldBelow_ = false;  // the mouse button went down on the game, and is still down
 };
 
-}  // namespace platform::gles
+}  // namespace platform::adscreen

@@ -7,7 +7,7 @@
 #include "engine/Input.h"
 #include "engine/ads/BannerPosition.h"
 
-namespace platform::gles {
+namespace platform::adscreen {
 
 struct AdOverlayLayout {
     float scale = 1;        // reference units to pixels
@@ -30,4 +30,4 @@ struct AdOverlayLayout {
 
 [[nodiscard]] AdOverlayLayout LayOutAds(int width, int height);
 
-}  // namespace platform::gles
+}  // namespace platform::adscreen

@@ -1,9 +1,14 @@
-#include "platform/gles/AdPainter.h"
+#include "platform/adscreen/AdPainter.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform::gles {
+namespace platform::adscreen {
+
+using gles::QuadCorners;
+using gles::QuadStyle;
+using gles::TextTexture;
+using gles::TextWrapAlign;
 
 using engine::Color;
 using engine::Rect;
@@ -75,4 +80,4 @@ Rect AdPainter::Shrunk(const Rect& r, float factor) {
     return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
 }
 
-}  // namespace platform::gles
+}  // namespace platform::adscreen

@@ -3,10 +3,10 @@
 // rounded card, a yellow "Ad" label, big round buttons. Pure drawing: what is shown and when is
 // decided by the overlay.
 #include "engine/ads/BannerPosition.h"
-#include "platform/gles/AdOverlayLayout.h"
-#include "platform/gles/AdPainter.h"
+#include "platform/adscreen/AdOverlayLayout.h"
+#include "platform/adscreen/AdPainter.h"
 
-namespace platform::gles {
+namespace platform::adscreen {
 
 // A full-screen ad at one moment.
 struct AdMoment {
@@ -22,4 +22,4 @@ void DrawRewardedVideo(AdPainter& paint, const AdOverlayLayout& layout, const Ad
 void DrawBanner(AdPainter& paint, const AdOverlayLayout& layout,
                 engine::ads::BannerPosition position);
 
-}  // namespace platform::gles
+}  // namespace platform::adscreen

@@ -9,11 +9,11 @@
 #include "platform/gles/QuadBatch.h"
 #include "platform/gles/TextCache.h"
 
-namespace platform::gles {
+namespace platform::adscreen {
 
 class AdPainter {
   public:
-    AdPainter(QuadBatch& batch, TextCache& text, float scale)
+    AdPainter(gles::QuadBatch& batch, gles::TextCache& text, float scale)
         : batch_(batch), text_(text), scale_(scale) {}
 
     // radius: a share of the shorter side (0.5 makes a pill or a circle)
@@ -35,9 +35,9 @@ class AdPainter {
   private:
     void Textured(const engine::Rect& r, GLuint texture, engine::Color color);
 
-    QuadBatch& batch_;
-    TextCache& text_;
+    gles::QuadBatch& batch_;
+    gles::TextCache& text_;
     float scale_;
 };
 
-}  // namespace platform::gles
+}  // namespace platform::adscreen

@@ -1,15 +1,18 @@
-#include "platform/gles/AdOverlay.h"
+#include "platform/adscreen/AdOverlay.h"
 
 #include <utility>
 
 #include "engine/Engine.h"
 #include "engine/ui/RectLayout.h"
-#include "platform/gles/AdArt.h"
-#include "platform/gles/AdOverlayLayout.h"
-#include "platform/gles/AdPainter.h"
+#include "platform/adscreen/AdArt.h"
+#include "platform/adscreen/AdOverlayLayout.h"
+#include "platform/adscreen/AdPainter.h"
 #include "platform/simads/SimAds.h"
 
-namespace platform::gles {
+namespace platform::adscreen {
+
+using gles::QuadBatch;
+using gles::TextCache;
 
 using simads::AdFormat;
 using simads::SimNetworkCore;
@@ -164,4 +167,4 @@ void AdOverlay::Draw(QuadBatch& batch, int width, int height) {
     batch.Flush();
 }
 
-}  // namespace platform::gles
+}  // namespace platform::adscreen

@@ -1,4 +1,4 @@
-#include "platform/gles/AdArt.h"
+#include "platform/adscreen/AdArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/Time.h"
 
-namespace platform::gles {
+namespace platform::adscreen {
 
 using engine::Color;
 using engine::Rect;
@@ -172,4 +172,4 @@ void DrawBanner(AdPainter& paint, const AdOverlayLayout& layout,
     paint.Label("Pocket Garden: play free!", 46, {r.x + 260 * s, r.y, r.width - 290 * s, h}, kInk);
 }
 
-}  // namespace platform::gles
+}  // namespace platform::adscreen
