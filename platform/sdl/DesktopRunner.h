@@ -3,8 +3,8 @@
 // touch and keys. The engine's scenes and services are set up by the caller; this runs the frames.
 //
 // Two ways in: RunDesktop owns the frame loop (play, or a fixed number of frames with a screenshot
-// of the last one); DesktopSession lets a caller that steps the engine itself (a script) show every
-// frame it makes.
+// of the last one), each frame the shared gles::ScreenFrame with the SDL window as its backend;
+// DesktopSession lets a caller that steps the engine itself (a script) show every frame it makes.
 #include <functional>
 #include <memory>
 #include <string>
