@@ -22,10 +22,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/CanvasHelper.h"
-#include "platform/desktop/TextCache.h"
-#include "platform/desktop/UiColors.h"
-#include "platform/desktop/UiPointerRouter.h"
-#include "platform/desktop/UiTree.h"
+#include "platform/gles/TextCache.h"
+#include "platform/gles/UiColors.h"
+#include "platform/gles/UiPointerRouter.h"
+#include "platform/gles/UiTree.h"
+#include "platform/sdl/TtfRasterizer.h"
 #include "scenes/widgets/Widgets.h"
 #include "tests/driver/DriverTestSupport.h"
 
@@ -34,7 +35,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::Vec2;
-using platform::desktop::UiNode;
+using platform::gles::UiNode;
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -130,12 +131,12 @@ bool UnderLogOverlay(engine::GameObject& o) {
 
 class ScreenChecks : public ::testing::Test {
   protected:
-    ScreenChecks() : rasterizer(platform::desktop::MakeTextRasterizer(kFont)) {}
+    ScreenChecks() : rasterizer(platform::sdl::MakeTtfRasterizer(kFont)) {}
 
     // The drawn size of a text at a pixel size, wrapped as the renderer wraps it.
     [[nodiscard]] Vec2 Measure(const std::string& text, int pixelSize, int wrap) {
         const auto bitmap =
-            rasterizer->Draw(text, pixelSize, wrap, platform::desktop::TextWrapAlign::Center, 0);
+            rasterizer->Draw(text, pixelSize, wrap, platform::gles::TextWrapAlign::Center, 0);
         if (!bitmap) return {};
         return {static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
     }
@@ -152,12 +153,12 @@ class ScreenChecks : public ::testing::Test {
     // What is drawn at a pixel behind the node `upTo`: the sky, then every image before it.
     [[nodiscard]] Color Behind(const std::vector<UiNode>& nodes, std::size_t upTo, Vec2 pixel,
                                const Shape& shape, Color sky) const {
-        Color c = platform::desktop::SkyAt(sky, pixel.y / static_cast<float>(shape.height));
+        Color c = platform::gles::SkyAt(sky, pixel.y / static_cast<float>(shape.height));
         for (std::size_t i = 0; i < upTo; ++i) {
             const auto* image = nodes[i].object->GetComponent<engine::ui::Image>();
             if (!image || !image->Enabled() || image->fillAmount <= 0) continue;
-            if (!platform::desktop::HitTest(nodes[i], pixel)) continue;
-            Color drawn = platform::desktop::DrawnColor(
+            if (!platform::gles::HitTest(nodes[i], pixel)) continue;
+            Color drawn = platform::gles::DrawnColor(
                 *image, nodes[i].object->GetComponent<engine::ui::Button>());
             if (image->sprite) drawn = Times(drawn, SpriteAt(nodes[i], *image->sprite, pixel));
             c = Over(drawn, c);
@@ -192,14 +193,14 @@ class ScreenChecks : public ::testing::Test {
     // Every failure of one screen at one shape, one line each.
     std::vector<std::string> Check(engine::Engine& engine, const Shape& shape);
 
-    std::unique_ptr<platform::desktop::TextRasterizer> rasterizer;
+    std::unique_ptr<platform::gles::TextRasterizer> rasterizer;
 };
 
 std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape& shape) {
     std::vector<std::string> faults;
-    const std::vector<UiNode> nodes = platform::desktop::BuildUiTree(engine);
+    const std::vector<UiNode> nodes = platform::gles::BuildUiTree(engine);
     const auto* camera = engine.FindObjectOfType<engine::Camera>();
-    const Color sky = camera ? camera->backgroundColor : platform::desktop::kSkyTop;
+    const Color sky = camera ? camera->backgroundColor : platform::gles::kSkyTop;
     // What a label may use: the safe area less the banner strip at its top.
     Rect usable = shape.safe;
     usable.height -= CanvasHelper::kBannerStrip;
@@ -211,7 +212,7 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
     std::size_t firstInPlay = 0;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         const auto* image = nodes[k].object->GetComponent<engine::ui::Image>();
-        const Rect r = platform::desktop::PixelBounds(nodes[k]);
+        const Rect r = platform::gles::PixelBounds(nodes[k]);
         if (image && image->Enabled() && image->color.a > 0.3f &&
             !UnderLogOverlay(*nodes[k].object) && r.width >= static_cast<float>(shape.width) - 1 &&
             r.height >= static_cast<float>(shape.height) - 1)
@@ -227,7 +228,7 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
         if (shown.empty()) continue;
         // The box in pixels: where it lies on screen, and its own size (a turned label, such
         // as a wheel's, wraps at its own width, not at the width of the area it covers).
-        const Rect bounds = platform::desktop::PixelBounds(node);
+        const Rect bounds = platform::gles::PixelBounds(node);
         const float scale = node.toPixels.ScaleY();
         const Rect box{bounds.x + (bounds.width - node.rect.width * node.toPixels.ScaleX()) / 2,
                        bounds.y + (bounds.height - node.rect.height * scale) / 2,
@@ -265,7 +266,7 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
             const auto* image = over.GetComponent<engine::ui::Image>();
             if (!image || !image->Enabled() || image->color.a < 0.5f || !image->pointerTarget ||
                 IsAncestorOrSelf(o, &over) || IsAncestorOrSelf(over, &o) ||
-                !platform::desktop::HitTest(nodes[k], mid))
+                !platform::gles::HitTest(nodes[k], mid))
                 continue;
             faults.push_back(what + " is covered by " + over.name);
             break;
@@ -304,10 +305,10 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
         const bool pressable =
             (button && button->Enabled() && button->interactable) || (slider && slider->Enabled());
         if (!pressable) continue;
-        const Rect r = platform::desktop::PixelBounds(node);
+        const Rect r = platform::gles::PixelBounds(node);
         if (r.width <= 0 || r.height <= 0) continue;
         const UiNode* hit =
-            platform::desktop::PressTarget(nodes, {r.x + r.width / 2, r.y + r.height / 2});
+            platform::gles::PressTarget(nodes, {r.x + r.width / 2, r.y + r.height / 2});
         if (!hit || !IsAncestorOrSelf(o, hit->object)) continue;  // under a modal card's shade
         if (r.width + kSlack < minTouch || r.height + kSlack < minTouch)
             faults.push_back(o.name + " is " + std::to_string(static_cast<int>(r.width / css)) +
@@ -321,8 +322,8 @@ std::vector<std::string> ScreenChecks::Check(engine::Engine& engine, const Shape
     }
     for (std::size_t a = 0; a < controls.size(); ++a)
         for (std::size_t b = a + 1; b < controls.size(); ++b) {
-            const Rect ra = platform::desktop::PixelBounds(*controls[a]);
-            const Rect rb = platform::desktop::PixelBounds(*controls[b]);
+            const Rect ra = platform::gles::PixelBounds(*controls[a]);
+            const Rect rb = platform::gles::PixelBounds(*controls[b]);
             if (Overlaps(ra, rb, kSlack))
                 faults.push_back(controls[a]->object->name + " " + Describe(ra) + " overlaps " +
                                  controls[b]->object->name + " " + Describe(rb));
@@ -363,10 +364,10 @@ TEST_F(ScreenChecks, TheLevelKeepsTheFarRoadClear) {
         ASSERT_EQ(session.Run("frames 3\n"), 0) << session.Output();
         const auto w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
         const Rect farRoad{w / 2 - 1, h / 2, 2, h / 2};
-        for (const UiNode& node : platform::desktop::BuildUiTree(engine)) {
+        for (const UiNode& node : platform::gles::BuildUiTree(engine)) {
             const auto* button = node.object->GetComponent<engine::ui::Button>();
             if (!button || !button->interactable || UnderLogOverlay(*node.object)) continue;
-            EXPECT_FALSE(Overlaps(platform::desktop::PixelBounds(node), farRoad))
+            EXPECT_FALSE(Overlaps(platform::gles::PixelBounds(node), farRoad))
                 << shape.name << ": " << node.object->name << " sits on the far road";
         }
     }
