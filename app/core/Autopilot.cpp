@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -110,19 +111,21 @@ float HalfWidthOf(const PlayerController& runner) {
 }
 
 // Things count until the runner's back is past them, with a little room. The bot sees what the
-// physics world holds (the colliders that take part), nearest cut first: where a thing is costs
-// less to read than what it is.
+// physics world holds (the colliders that take part) within that stretch of the track, in the
+// order they joined: the world finds them without a look at the rest of the track.
 void LookAhead(engine::Engine& engine, engine::Vec3 runner, float halfWidth,
                std::vector<SeenThing>& seen) {
     seen.clear();
-    const engine::PhysicsWorld* world = engine::PhysicsWorld::Find(engine);
+    engine::PhysicsWorld* world = engine::PhysicsWorld::Find(engine);
     if (!world) return;
     const float back = runner.z - halfWidth - kDangerMargin;
-    world->ForEachCollider([&](const engine::Collider& collider) {
-        const engine::physics::Aabb box = collider.WorldBounds();
-        if (box.max.z < back || box.min.z > runner.z + kLookAhead) return;
+    constexpr float kEverywhere = std::numeric_limits<float>::max();
+    const engine::physics::Aabb stretch{{-kEverywhere, -kEverywhere, back},
+                                        {kEverywhere, kEverywhere, runner.z + kLookAhead}};
+    world->ForEachColliderIn(stretch, [&](const engine::Collider& collider) {
         const std::optional<Kind> kind = KindOf(collider);
         if (!kind) return;
+        const engine::physics::Aabb box = collider.WorldBounds();
         seen.push_back({*kind, box.min.x, box.max.x, box.min.z, box.max.z});
     });
 }
