@@ -25,6 +25,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/run/GameManager.h"
+#include "scenes/game/RunFocus.h"
 #include "scenes/game/TrackPatches.h"
 
 extern char** environ;
@@ -256,12 +257,14 @@ std::int64_t CountObjects(engine::Engine& engine) {
     return count;
 }
 
-// `patches` patches end to end, their items placed and shown, then steady frames.
+// `patches` patches end to end, their items placed and shown, then steady frames, with the focus
+// of a runner at the start as the game keeps it.
 void BM_StressTrack(benchmark::State& state) {
     ErrorWatch errors;
     engine::Engine engine;
     GameManager::probablity = 6;
     const auto templates = scenes::game::TrackPatchTemplates();
+    engine.CreateObject("Runner").AddComponent<scenes::game::RunFocus>();
     engine::GameObject& track = engine.CreateObject("Track");
     const auto patches = static_cast<int>(state.range(0));
     for (int p = 0; p < patches; ++p)
