@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -108,7 +110,8 @@ void BM_WholeLevel(benchmark::State& state) {
 
 BENCHMARK(BM_WholeLevel)->Arg(0)->Arg(9)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Allocations of the game thread per frame once the run is under way: with the bot steering (the
+// Allocations of the game thread per frame once the run is under way, through operator new and
+// malloc alike (CountedAllocations.cpp): with the bot steering (the
 // whole frame), then with the bot's hand off (the engine and the game alone); the bot's own share
 // is the difference. Before them, the time of a steady steered frame. Each window must end with
 // the run still going, or its frames were not steady run frames.
@@ -125,6 +128,13 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     const app::ScenarioScript stillRunning =
         app::ScenarioScript::Parse("expect game isGameOver False\n");
     double steered = 0, alone = 0, steeredAllocating = 0, aloneAllocating = 0, steadyFrame = 0;
+    // The count must see the C allocator as well as new, or a frame's mallocs would go unseen.
+    const std::int64_t countedBefore = bench::AllocationsSoFar();
+    std::free(strdup("counted"));
+    if (bench::AllocationsSoFar() == countedBefore) {
+        state.SkipWithError("malloc is not counted");
+        return;
+    }
     for (auto _ : state) {
         ErrorWatch errors;
         std::ostringstream out;

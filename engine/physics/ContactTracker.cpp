@@ -4,6 +4,11 @@
 
 namespace engine::physics {
 
+ContactTracker::ContactTracker() {
+    constexpr std::size_t kTypical = 64;
+    for (auto* v : {&touching_, &current_, &aside_, &moved_, &merged_}) v->reserve(kTypical);
+}
+
 void ContactTracker::EndStep(std::vector<PairKey>& entered) {
     entered.clear();
     std::sort(current_.begin(), current_.end());

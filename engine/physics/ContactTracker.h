@@ -25,6 +25,10 @@ struct PairKey {
 
 class ContactTracker {
   public:
+    // Room for the contacts of a typical scene is made up front: the first steps of a level then
+    // do not grow the storage one new contact at a time.
+    ContactTracker();
+
     // Records that a pair touches in the step being gathered.
     void Touch(PairKey key) { current_.push_back(key); }
     // Ends the step: `entered` gets the pairs that touch now but did not last step, in key order.

@@ -25,6 +25,17 @@ struct PhysicsStepper {
 
 }  // namespace
 
+PhysicsWorld::PhysicsWorld(Engine& engine) : world2D_(engine, *this) {
+    // Room for what moves in a typical scene, made up front (see ContactTracker).
+    constexpr std::size_t kTypical = 64;
+    moving_.reserve(kTypical);
+    bounds_.reserve(kTypical);
+    candidates_.reserve(kTypical);
+    entered_.reserve(kTypical);
+    settling_.reserve(kTypical);
+    found_.reserve(kTypical);
+}
+
 PhysicsWorld* PhysicsWorld::Find(Engine& engine) {
     auto* stepper = engine.physicsStep.target<PhysicsStepper>();
     return stepper ? stepper->world.get() : nullptr;
@@ -132,7 +143,7 @@ void PhysicsWorld::PutStillOnesToRest() {
 }
 
 void PhysicsWorld::Deliver(physics::PairKey key) {
-    physics::TellPair(colliders_, key, [](Component& c, Collider&, Collider& other, bool) {
+    physics::TellPair(colliders_, key, told_, [](Component& c, Collider&, Collider& other, bool) {
         c.OnTriggerEntered(other);
     });
 }

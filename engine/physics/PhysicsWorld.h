@@ -36,7 +36,7 @@ class Engine;
 
 class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   public:
-    explicit PhysicsWorld(Engine& engine) : world2D_(engine, *this) {}
+    explicit PhysicsWorld(Engine& engine);
 
     // The world of that engine, installed as its physics step on first use.
     [[nodiscard]] static PhysicsWorld& Of(Engine& engine);
@@ -82,6 +82,7 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
     std::vector<physics::RestingIndex::Volume> settling_;
     std::vector<std::uint64_t> found_;
     PhysicsWorld2D world2D_;
+    std::vector<std::shared_ptr<Component>> told_;  // the components a contact is told to
 };
 
 template <class Fn>
