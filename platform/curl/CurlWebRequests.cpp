@@ -68,23 +68,14 @@ WebRequestHandle CurlWebRequests::Start(const std::string& url, WebRequestKind k
 
 void CurlWebRequests::Submit(WebJob job) {
     if (!worker_) {
-        try {
-            worker_ = std::make_unique<CurlWorker>(limits_, [state = state_](WebOutcome outcome) {
-                if (outcome.decodePicture) {
-                    state->decodes->Start(std::move(outcome));
-                    return;
-                }
-                Finish(state->mutex, state->finished, std::move(outcome));
-            });
-        } catch (const std::exception& e) {
-            // No transfer thread: this request fails, and the next one tries again.
-            engine::Log::Error(std::string("Web requests are unavailable: ") + e.what());
-            WebOutcome out{job.id, {}};
-            out.result.networkError = true;
-            out.result.error = e.what();
-            Finish(state_->mutex, state_->finished, std::move(out));
-            return;
-        }
+        // The thread loads libcurl itself: this frame does not wait for it.
+        worker_ = std::make_unique<CurlWorker>(limits_, [state = state_](WebOutcome outcome) {
+            if (outcome.decodePicture) {
+                state->decodes->Start(std::move(outcome));
+                return;
+            }
+            Finish(state->mutex, state->finished, std::move(outcome));
+        });
     }
     worker_->Submit(std::move(job));
 }
