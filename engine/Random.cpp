@@ -26,6 +26,8 @@ void Record(bool isFloat, double a, double b) {
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) { S().state = seed * 0x9E3779B97F4A7C15ull + 1; }
+std::uint64_t Random::State() { return S().state; }
+void Random::SetState(std::uint64_t state) { S().state = state; }
 
 // splitmix64: small, fast and good enough for gameplay.
 std::uint64_t Random::NextBits() {

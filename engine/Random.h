@@ -11,6 +11,9 @@ namespace engine {
 class Random {
 public:
     static void Seed(std::uint64_t seed);
+    // The generator's whole state: what a replay that starts mid-session sets back.
+    [[nodiscard]] static std::uint64_t State();
+    static void SetState(std::uint64_t state);
     [[nodiscard]] static int Range(int a, int b);
     [[nodiscard]] static float Range(float a, float b);
     [[nodiscard]] static float Value() { return Range(0.0f, 1.0f); }

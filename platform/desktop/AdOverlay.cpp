@@ -7,6 +7,7 @@
 #include "platform/desktop/AdArt.h"
 #include "platform/desktop/AdOverlayLayout.h"
 #include "platform/desktop/AdPainter.h"
+#include "platform/simads/PlayerAtWindow.h"
 #include "platform/simads/SimAds.h"
 
 namespace platform::desktop {
@@ -20,18 +21,10 @@ namespace {
 // the screen in between, so that nothing below clicks.
 constexpr Sint32 kFarAway = -100000;
 
-struct OnScreen {
-    SimNetworkCore* network = nullptr;
-    const simads::ShowingAd* ad = nullptr;  // the network's own record, valid until it changes
-};
+using OnScreen = simads::FullScreenAd;
 
 std::optional<OnScreen> FullScreenAd(const engine::Engine& engine) {
-    const auto ads = simads::SimulatedAdsOf(engine);
-    if (!ads) return std::nullopt;
-    for (SimNetworkCore* network : {static_cast<SimNetworkCore*>(&ads->primary),
-                                    static_cast<SimNetworkCore*>(&ads->secondary)})
-        if (const auto& ad = network->Script().Showing()) return OnScreen{network, &*ad};
-    return std::nullopt;
+    return simads::FullScreenAdOf(engine);
 }
 
 AdMoment MomentOf(const simads::ShowingAd& ad, double now) {
@@ -48,8 +41,6 @@ engine::Vec2 PixelOf(const SDL_Event& e, const PixelMapping& mapping) {
                               static_cast<float>(motion ? e.motion.y : e.button.y));
 }
 
-constexpr double kPlayLoadSeconds = 1.5;
-
 }  // namespace
 
 AdOverlay::AdOverlay(engine::Engine& engine, TextCache& text, bool playerAtWindow)
@@ -57,20 +48,9 @@ AdOverlay::AdOverlay(engine::Engine& engine, TextCache& text, bool playerAtWindo
 
 void AdOverlay::BeginFrame() {
     if (!playerAtWindow_ || networksSetUp_) return;
-    if (const auto ads = simads::SimulatedAdsOf(engine_)) {
-        // A player at the window meets networks that behave like the real ones: ads fill a
-        // moment after they are asked for, and the player closes them.
-        for (simads::SimNetworkCore* network :
-             {static_cast<simads::SimNetworkCore*>(&ads->primary),
-              static_cast<simads::SimNetworkCore*>(&ads->secondary)}) {
-            network->Timings().closesItself = false;
-            network->Timings().loadSeconds = kPlayLoadSeconds;
-            for (const auto format : {simads::AdFormat::Interstitial, simads::AdFormat::Rewarded,
-                                      simads::AdFormat::Banner})
-                network->SetFill(format, simads::Fill::Ready);
-        }
-        networksSetUp_ = true;
-    }
+    // A player at the window meets networks that behave like the real ones: ads fill a moment
+    // after they are asked for, and the player closes them.
+    networksSetUp_ = simads::MeetPlayer(engine_);
 }
 
 // ---- input ----
@@ -121,7 +101,7 @@ std::optional<SDL_Event> AdOverlay::Pointer(const SDL_Event& e, const PixelMappi
     const bool heldBelow = std::exchange(heldBelow_, false);
     if (shown && press && press->network == shown->network && press->serial == shown->ad->serial &&
         OverButton(PixelOf(e, mapping), mapping))
-        shown->network->Dismiss();
+        Dismiss(*shown);
     // The release always reaches the game, so that no press stays held below.
     if (!shown || !heldBelow) return e;
     SDL_Event cancelled = e;
@@ -141,16 +121,16 @@ bool AdOverlay::OverButton(engine::Vec2 pixel, const PixelMapping& mapping) cons
 
 // Escape: the visible button's job. The network refuses to close an interstitial early.
 void AdOverlay::Activate() {
-    if (const std::optional<OnScreen> shown = FullScreenAd(engine_)) shown->network->Dismiss();
+    if (const std::optional<OnScreen> shown = FullScreenAd(engine_)) Dismiss(*shown);
+}
+
+void AdOverlay::Dismiss(const simads::FullScreenAd& shown) {
+    if (onDismiss) onDismiss(shown.networkIndex);
+    shown.network->Dismiss();
 }
 
 void AdOverlay::ShieldInput() {
-    engine_.Post([&engine = engine_] {
-        if (!FullScreenAd(engine)) return;
-        engine.input.pointerHeld = false;
-        engine.input.touches.clear();
-        engine.input.keysDown.clear();
-    });
+    simads::ShieldGameInput(engine_);
 }
 
 // ---- drawing ----

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/desktop/InputMapper.h"
@@ -23,6 +24,7 @@ class Engine;
 
 namespace platform::simads {
 class SimNetworkCore;
+struct FullScreenAd;
 }
 
 namespace platform::desktop {
@@ -42,6 +44,9 @@ class AdOverlay {
     void ShieldInput();
     void Draw(QuadBatch& batch, int width, int height);
 
+    // Hears each ad the player closes or skips (0 primary network, 1 secondary), before it ends.
+    std::function<void(std::uint8_t network)> onDismiss;
+
   private:
     struct Press {
         const simads::SimNetworkCore* network = nullptr;
@@ -52,6 +57,7 @@ class AdOverlay {
                                                    const PixelMapping& mapping);
     [[nodiscard]] bool OverButton(engine::Vec2 pixel, const PixelMapping& mapping) const;
     void Activate();
+    void Dismiss(const simads::FullScreenAd& shown);
 
     engine::Engine& engine_;
     TextCache& text_;

@@ -26,6 +26,7 @@
 #include "platform/desktop/TextCache.h"
 #include "platform/desktop/UiRenderer.h"
 #include "platform/desktop/UiTree.h"
+#include "platform/replay/SessionRecorder.h"
 
 namespace platform::desktop {
 
@@ -77,6 +78,10 @@ struct DesktopSession::Impl {
           ads(e, text, o.windowInput),
           gamepad(std::make_shared<Gamepad>()) {
         InstallShake();
+        if (auto* recorder = o.recorder) {
+            input.tap = [recorder](engine::InputEvent& e) { recorder->Input(e); };
+            ads.onDismiss = [recorder](std::uint8_t network) { recorder->AdDismissed(network); };
+        }
     }
     ~Impl() {
         // The shake knows this session's gamepad: hand the engine its own vibrator back.
@@ -147,6 +152,14 @@ bool DesktopSession::Paused() const {
 bool DesktopSession::PumpEvents() {
     Impl& s = *impl_;
     const PixelMapping mapping = s.Mapping();
+    // The window is the phone's screen: its pixels, all of them safe.
+    engine::Screen screen = s.engine.screen;
+    screen.width = mapping.pixelWidth;
+    screen.height = mapping.pixelHeight;
+    screen.safeArea = {0, 0, static_cast<float>(mapping.pixelWidth),
+                       static_cast<float>(mapping.pixelHeight)};
+    replay::SessionRecorder* recorder = s.options.windowInput ? s.options.recorder : nullptr;
+    if (recorder) recorder->BeginPump(screen);
     s.ads.BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -162,15 +175,12 @@ bool DesktopSession::PumpEvents() {
         if (const std::optional<SDL_Event> below = s.ads.Filter(e, mapping))
             HandleSdlEvent(s.input, *below, mapping);
     }
-    // The window is the phone's screen: its pixels, all of them safe.
-    s.engine.screen.width = mapping.pixelWidth;
-    s.engine.screen.height = mapping.pixelHeight;
-    s.engine.screen.safeArea = {0, 0, static_cast<float>(mapping.pixelWidth),
-                                static_cast<float>(mapping.pixelHeight)};
+    if (s.options.screenFromWindow) s.engine.screen = screen;
     if (s.options.windowInput) {
         s.input.Deliver(s.engine);
         s.ads.ShieldInput();
     }
+    if (recorder) recorder->EndPump();
     s.audio.SetPaused(Paused());
     return !s.closed;
 }
@@ -227,7 +237,8 @@ int RunDesktop(engine::Engine& engine, const DesktopOptions& options) {
         const double step =
             options.fixedStep > 0 ? options.fixedStep : (frame == 0 ? 1.0 / 60 : now - last);
         last = now;
-        if (!session->Paused()) engine.Tick(step);
+        if (!session->Paused())
+            engine.Tick(options.recorder ? options.recorder->Tick(step) : step);
         const bool lastFrame = options.frames > 0 && frame + 1 == options.frames;
         stats.BeginDraw();
         session->Present(lastFrame ? options.screenshotPath : std::string());

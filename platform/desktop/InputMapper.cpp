@@ -21,22 +21,48 @@ Vec2 PixelMapping::FromNormalised(float x, float y) const {
 
 InputMapper::InputMapper() : shared_(std::make_shared<Shared>()) {}
 
+Vec2 InputMapper::Tapped(engine::InputEvent event) {
+    if (tap) tap(event);
+    if (const auto* p = std::get_if<engine::PointerEvent>(&event)) return p->position;
+    if (const auto* f = std::get_if<engine::FingerEvent>(&event)) return f->position;
+    return {};
+}
+
+void InputMapper::Take(const engine::InputEvent& event) {
+    if (const auto* p = std::get_if<engine::PointerEvent>(&event)) {
+        if (p->phase == engine::PointerPhase::Down) PointerDown(p->position);
+        if (p->phase == engine::PointerPhase::Move) PointerMove(p->position);
+        if (p->phase == engine::PointerPhase::Up) PointerUp(p->position);
+    } else if (const auto* f = std::get_if<engine::FingerEvent>(&event)) {
+        if (f->phase == engine::PointerPhase::Up)
+            FingerUp(f->finger);
+        else
+            FingerAt(f->finger, f->position);
+    } else if (const auto* k = std::get_if<engine::KeyEvent>(&event)) {
+        KeyDown(k->key);
+    }
+}
+
 void InputMapper::PointerDown(Vec2 pixel) {
+    pixel = Tapped(engine::PointerEvent{engine::PointerPhase::Down, pixel});
     position_ = pixel;
     pointer_.push_back({PointerAction::Down, pixel});
 }
 
 void InputMapper::PointerMove(Vec2 pixel) {
+    pixel = Tapped(engine::PointerEvent{engine::PointerPhase::Move, pixel});
     position_ = pixel;
     pointer_.push_back({PointerAction::Move, pixel});
 }
 
 void InputMapper::PointerUp(Vec2 pixel) {
+    pixel = Tapped(engine::PointerEvent{engine::PointerPhase::Up, pixel});
     position_ = pixel;
     pointer_.push_back({PointerAction::Up, pixel});
 }
 
 void InputMapper::FingerAt(std::int64_t id, Vec2 pixel) {
+    pixel = Tapped(engine::FingerEvent{engine::PointerPhase::Move, id, pixel});
     for (auto& [finger, at] : fingers_)
         if (finger == id) {
             at = pixel;
@@ -46,10 +72,12 @@ void InputMapper::FingerAt(std::int64_t id, Vec2 pixel) {
 }
 
 void InputMapper::FingerUp(std::int64_t id) {
+    static_cast<void>(Tapped(engine::FingerEvent{engine::PointerPhase::Up, id, {}}));
     std::erase_if(fingers_, [id](const auto& f) { return f.first == id; });
 }
 
 void InputMapper::KeyDown(engine::Key key) {
+    static_cast<void>(Tapped(engine::KeyEvent{key}));
     keys_.insert(key);
 }
 

@@ -6,12 +6,14 @@
 // when no widget took them. Escape also presses the screen's back button, as a phone's back key
 // would. The window backends (SDL on the desktop, the page in the browser) feed it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/InputEvent.h"
 #include "platform/desktop/UiPointerRouter.h"
 
 namespace engine {
@@ -42,6 +44,8 @@ class InputMapper {
     void FingerAt(std::int64_t id, engine::Vec2 pixel);
     void FingerUp(std::int64_t id);
     void KeyDown(engine::Key key);
+    // One event in the engine's own terms, as the calls above take them.
+    void Take(const engine::InputEvent& event);
     // Hands this frame's input to the engine; the routing runs at the frame's start.
     void Deliver(engine::Engine& engine);
 
@@ -50,7 +54,12 @@ class InputMapper {
         return shared_->router.PressedButtonObject();
     }
 
+    // Sees each event before the mapper takes it and may round its position: a session recording
+    // keeps positions as screen fractions, and the game must get what a replay will give it.
+    std::function<void(engine::InputEvent&)> tap;
+
   private:
+    [[nodiscard]] engine::Vec2 Tapped(engine::InputEvent event);
     enum class PointerAction { Down, Move, Up };
     struct PointerEvent {
         PointerAction action;
