@@ -57,6 +57,8 @@ std::optional<std::string> FirstDifference(const std::vector<std::string>& game,
     return std::nullopt;
 }
 
+constexpr const char* kSceneSections[] = {"scene", "store", "game", "texts", "clock", "consent"};
+
 std::string Shortened(std::string text) {
     constexpr std::size_t kLongest = 400;
     if (text.size() > kLongest) text = text.substr(0, kLongest) + "…";
@@ -102,7 +104,7 @@ ReplayPlayer::ReplayPlayer(ReplayFile file, const Options& options, std::ostream
     auto web = std::make_unique<platform::replay::PlaybackWebRequests>();
     web_ = web.get();
     engine.device.web = std::move(web);
-    session_->Context().platform.Clock().Set(file_.start.clock);
+    session_->Context().platform.Clock().SetReading(file_.start.clock);
     engine.platformStep = [previous = std::move(engine.platformStep), this] {
         if (previous) previous();
         DeliverInsideFrame();
@@ -128,7 +130,7 @@ void ReplayPlayer::Launch(const ScenarioScript& script) {
     if (!start.scene.empty()) {
         // A kept part: the app relaunched into the scene it begins in, with the state the load
         // began from.
-        session_->Context().platform.Clock().Set(start.clock);
+        session_->Context().platform.Clock().SetReading(start.clock);
         engine::Random::SetState(start.randomState);
         engine.LoadSceneNow(start.scene);
         engine.screen = start.screen;
@@ -180,9 +182,22 @@ bool ReplayPlayer::PlayFrame(const std::function<void(double)>& tick) {
 bool ReplayPlayer::CheckFinalState() {
     if (divergence_) return false;
     if (file_.finalState.empty()) return true;
-    const nlohmann::json game = DumpState(session_->Context());
-    if (DumpText(game) == file_.finalState) return true;
-    const auto recorded = nlohmann::json::parse(file_.finalState, nullptr, false);
+    nlohmann::json game = DumpState(session_->Context());
+    auto recorded = nlohmann::json::parse(file_.finalState, nullptr, false);
+    if (!file_.start.scene.empty() && recorded.is_object()) {
+        // A kept part relaunched the app: what lives across scenes (the ad coordinator and its
+        // networks, the sound manager, the reminders the launch schedules anew) and the counts
+        // since the launch started afresh. What the scenes show and the store hold must match.
+        const auto keep = [](nlohmann::json& state) {
+            nlohmann::json kept = nlohmann::json::object();
+            for (const char* section : kSceneSections)
+                if (state.contains(section)) kept[section] = state[section];
+            state = std::move(kept);
+        };
+        keep(game);
+        keep(recorded);
+    }
+    if (game == recorded) return true;
     std::string where = "state";
     if (recorded.is_object())
         for (const auto& [key, value] : game.items())

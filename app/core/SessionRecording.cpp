@@ -54,7 +54,7 @@ SessionStart LaunchState(AppSession& session, std::uint64_t seed, bool playerAtW
     s.build = TR_VERSION;
     s.seed = seed;
     s.randomState = engine::Random::State();
-    s.clock = engine.device.Clock().Now();
+    s.clock = session.Context().platform.Clock().Reading();
     s.playerAtWindow = playerAtWindow;
     s.screen = engine.screen;
     for (const auto& [key, value] : session.Config().values) s.config.emplace_back(key, value);

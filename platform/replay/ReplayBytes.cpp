@@ -56,7 +56,7 @@ void ByteWriter::Bytes(std::span<const std::uint8_t> bytes) {
 }
 
 void ByteReader::Need(std::size_t n) const {
-    if (n > Left()) throw ReplayError("it ends in the middle of a record (truncated)");
+    if (n > Left()) throw ReplayError("a record runs past the end of its block (damaged)");
 }
 
 std::uint8_t ByteReader::U8() {

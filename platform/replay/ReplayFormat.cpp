@@ -16,27 +16,6 @@ constexpr std::size_t kMostEntries = 1u << 20;
 
 enum class StoredType : std::uint8_t { Int = 0, Float = 1, String = 2 };
 
-void PutClock(ByteWriter& w, const engine::LocalDateTime& t) {
-    for (int v : {t.year, t.month, t.day, t.hour, t.minute, t.second}) w.Signed(v);
-}
-
-int SmallInt(ByteReader& r, const char* what) {
-    const std::int64_t v = r.Signed();
-    if (v < -100000 || v > 100000) throw ReplayError(std::string("its ") + what + " is out of range");
-    return static_cast<int>(v);
-}
-
-engine::LocalDateTime GetClock(ByteReader& r) {
-    engine::LocalDateTime t;
-    t.year = SmallInt(r, "clock");
-    t.month = SmallInt(r, "clock");
-    t.day = SmallInt(r, "clock");
-    t.hour = SmallInt(r, "clock");
-    t.minute = SmallInt(r, "clock");
-    t.second = SmallInt(r, "clock");
-    return t;
-}
-
 void PutValue(ByteWriter& w, const engine::PrefValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
         w.U8(static_cast<std::uint8_t>(StoredType::Int));
@@ -81,7 +60,7 @@ std::vector<std::uint8_t> EncodeStart(const SessionStart& s) {
     w.Text(s.build);
     w.U64(s.seed);
     w.U64(s.randomState);
-    PutClock(w, s.clock);
+    w.F64(s.clock);
     w.U8(s.playerAtWindow ? 1 : 0);
     w.U8(s.openNotification ? 1 : 0);
     if (s.openNotification) w.Text(*s.openNotification);
@@ -119,7 +98,8 @@ SessionStart DecodeStart(std::span<const std::uint8_t> bytes) {
     s.build = r.Text(kLargestName, "version text");
     s.seed = r.U64();
     s.randomState = r.U64();
-    s.clock = GetClock(r);
+    s.clock = r.F64();
+    if (!(s.clock > -1e12 && s.clock < 1e12)) throw ReplayError("its clock is out of range");
     s.playerAtWindow = r.U8() != 0;
     if (r.U8() != 0) s.openNotification = r.Text(kLargestName, "notification data");
     for (auto n = r.Count(kMostEntries, "configuration"); n > 0; --n) {

@@ -11,7 +11,6 @@
 
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
-#include "engine/services/LocalClock.h"
 
 namespace platform::replay {
 
@@ -29,7 +28,7 @@ struct SessionStart {
     std::string build;  // the game's version string
     std::uint64_t seed = 1;
     std::uint64_t randomState = 0;  // the generator's state where a kept part begins
-    engine::LocalDateTime clock;
+    double clock = 0;  // the device clock: local civil seconds since 1970-01-01, with fractions
     // The simulated ad networks met a player at a window: they fill after a moment and wait for
     // the player to close an interstitial.
     bool playerAtWindow = false;
