@@ -1,6 +1,7 @@
 #include "app/core/SessionRecording.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <array>
@@ -99,6 +100,7 @@ SessionRecording::SessionRecording(AppSession& session, const Options& options,
 }
 
 SessionRecording::~SessionRecording() {
+    if (writer_.joinable()) writer_.join();
     if (g_crash.recorder == &recorder_) g_crash.recorder = nullptr;
     session_.Engine().beforeSceneSwitch = nullptr;
 }
@@ -120,6 +122,25 @@ void SessionRecording::SaveOnCrash(const std::filesystem::path& file) {
     // Termination and interrupts are the window's to handle: they close it, and the session is
     // then saved whole.
     for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, WriteRecordingAndDie);
+}
+
+void SessionRecording::SaveToFolderSoon(const std::filesystem::path& folder) {
+    recorder_.AtNextFrame([this, folder] {
+        const engine::LocalDateTime t = session_.Engine().device.Clock().Now();
+        const std::string name = fmt::format("replay-{:04}{:02}{:02}-{:02}{:02}{:02}.trr", t.year,
+                                             t.month, t.day, t.hour, t.minute, t.second);
+        std::vector<std::uint8_t> bytes = recorder_.File(DumpText(DumpState(session_.Context())));
+        if (writer_.joinable()) writer_.join();
+        writer_ = std::thread([bytes = std::move(bytes), file = folder / name] {
+            try {
+                std::filesystem::create_directories(file.parent_path());
+                WriteWholeFile(file, bytes);
+                engine::Log::Info("The replay is saved to " + file.string());
+            } catch (const std::exception& e) {
+                engine::Log::Warning(std::string("The replay could not be saved: ") + e.what());
+            }
+        });
+    });
 }
 
 void WriteWholeFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {

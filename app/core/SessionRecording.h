@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/core/AppSession.h"
+#include "engine/services/SessionSaver.h"
 #include "platform/replay/SessionRecorder.h"
 
 namespace platform::replay {
@@ -37,12 +39,29 @@ class SessionRecording {
     // On a crash signal the frames recorded so far go to `file` (a plain write, nothing allocated).
     void SaveOnCrash(const std::filesystem::path& file);
 
+    // SAVE REPLAY: after the frame that asked, the session so far goes to a new file in `folder`,
+    // written off the frame loop; the log then says where (or why not).
+    void SaveToFolderSoon(const std::filesystem::path& folder);
+
   private:
     [[nodiscard]] platform::replay::SessionStart Snapshot() const;
 
     AppSession& session_;
     platform::replay::SessionRecorder recorder_;
     platform::replay::RecordingWebRequests* web_ = nullptr;  // owned by the engine's device
+    std::thread writer_;  // the last SAVE REPLAY's file being written
+};
+
+// The device's session saver of a played session: SAVE REPLAY writes to `folder`.
+class FolderSessionSaver final : public engine::SessionSaver {
+  public:
+    FolderSessionSaver(SessionRecording& recording, std::filesystem::path folder)
+        : recording_(recording), folder_(std::move(folder)) {}
+    void SaveSession() override { recording_.SaveToFolderSoon(folder_); }
+
+  private:
+    SessionRecording& recording_;
+    std::filesystem::path folder_;
 };
 
 // The state of the session as a replay starts from it: build, seed, clock, configuration,

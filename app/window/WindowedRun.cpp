@@ -61,6 +61,8 @@ int RunPlay(const Options& options, const ScenarioScript& script, std::ostream& 
     AppSession session(launch, out);
     SessionRecording recording(session, launch, /*playerAtWindow=*/true);
     if (options.record) recording.SaveOnCrash(*options.record);
+    session.Engine().device.sessions =
+        std::make_unique<FolderSessionSaver>(recording, *launch.dataDir / "replays");
     // A reminder's "Open" on the desktop starts the game over as if opened from it.
     session.Notifications().SetPresenter(std::make_unique<platform::desktop::DesktopNotifications>(
         [&session, &recording](const std::string& data) {
@@ -78,6 +80,7 @@ int RunPlay(const Options& options, const ScenarioScript& script, std::ostream& 
     w.recorder = &recording.Recorder();
     const int status = platform::desktop::RunDesktop(session.Engine(), w);
     recording.Stop();
+    session.Engine().device.sessions.reset();
     if (options.record) {
         recording.Save(*options.record);
         out << "replay: the session is saved to " << options.record->string() << " ("

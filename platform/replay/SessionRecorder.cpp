@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Log.h"
 #include "platform/replay/ReplayEnvelope.h"
@@ -47,6 +48,7 @@ void SessionRecorder::NextFrameBegins() {
             point.offset = stream_.size();
             point.placed = true;
         }
+    if (atNextFrame_) std::exchange(atNextFrame_, nullptr)();
 }
 
 void SessionRecorder::BeginPump(const engine::Screen& screen) {

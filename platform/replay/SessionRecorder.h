@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,6 +54,9 @@ class SessionRecorder {
     // Between a frame's step and the next frame's first record: what reaches the game now is
     // part of that frame.
     [[nodiscard]] bool InFrame() const { return inFrame_; }
+    // Runs `task` once, as the next frame's first record begins: the frames so far are whole, and
+    // the game's state is the one the last of them left (a save asked for in mid-frame).
+    void AtNextFrame(std::function<void()> task) { atNextFrame_ = std::move(task); }
     // Nothing more is recorded (the app is shutting down).
     void Stop() { stopped_ = true; }
 
@@ -99,6 +103,7 @@ class SessionRecorder {
     bool stopped_ = false;
     bool full_ = false;
     std::deque<RestartPoint> restarts_;
+    std::function<void()> atNextFrame_;
 };
 
 }  // namespace platform::replay

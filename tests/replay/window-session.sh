@@ -3,8 +3,9 @@
 # window: the daily gift claimed, the vibration switched off and the sound turned down in the
 # settings, then a level played by dragging the mouse. The replay must reproduce every frame: the
 # same scenes, the same store writes and the same final state (it checks them itself, and says
-# "as recorded"). A second, shorter session with a bound of a few seconds keeps only its last
-# part, which must replay from the scene load it restarts at.
+# "as recorded"). SAVE REPLAY on the on-screen log writes a replay to the data folder that plays
+# as well. A second session with a bound of a few seconds keeps only its last part, which must
+# replay from the scene load it restarts at.
 #
 # usage: window-session.sh TRESSRUN TRESSRUN_HEADLESS CONFIG   (with DISPLAY set: run it under
 #        xvfb-run; needs xdotool)
@@ -50,6 +51,7 @@ play() {
       press) at "$a" "$b"; xdotool mousedown 1 ;;
       release) at "$a" "$b"; xdotool mouseup 1 ;;
       move) at "$a" "$b" ;;
+      key) xdotool key --window "$win" "$a" ;;
       wait) sleep "$a" ;;
     esac
   done
@@ -104,9 +106,18 @@ wait 2
 release 0.45 0.85
 wait 2
 STEPS
+# The on-screen log shown by its key, SAVE REPLAY pressed, the log hidden again.
+cat >"$work/save.steps" <<'STEPS'
+key grave
+wait 0.5
+click 0.86 0.817
+wait 1
+key grave
+wait 0.5
+STEPS
 
 cp -r "$work/player" "$work/whole"
-cat "$work/meta.steps" "$work/level.steps" | play "$work/whole" "$work/whole.trr"
+cat "$work/meta.steps" "$work/level.steps" "$work/save.steps" | play "$work/whole" "$work/whole.trr"
 printf 'trace-prefs\nexpect scene Game\ndump\n' >"$work/check.scenario"
 "$headless" --headless --replay "$work/whole.trr" --script "$work/check.scenario" >"$work/replay.out" 2>&1
 status=$?
@@ -117,6 +128,14 @@ grep -q "^replay: .* from the launch, .*: as recorded$" "$work/replay.out" || fa
 for write in "pref: coins int 50" "pref: isHapticsOn int 1" "pref: soundVolume float 0\\."; do
   grep -q "^$write" "$work/replay.out" || fail "the replay did not write \"$write\": $(grep "^pref:" "$work/replay.out")"
 done
+
+# SAVE REPLAY wrote the session so far to the data folder, and said where; it replays too.
+saved=$(ls "$work"/whole/replays/replay-*.trr 2>/dev/null | head -n 1)
+[ -n "$saved" ] || fail "SAVE REPLAY wrote nothing"
+grep -q "^log: The replay is saved to $saved$" "$work/game.log" || fail "SAVE REPLAY did not say where"
+"$headless" --headless --quiet --replay "$saved" >"$work/saved.out" 2>&1 ||
+  fail "the saved replay did not replay: $(cat "$work/saved.out")"
+cat "$work/saved.out"
 
 # The bound: 12 seconds of play kept, restarted at the level's load.
 cp -r "$work/player" "$work/bounded"
