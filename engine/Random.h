@@ -9,7 +9,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void Seed(std::uint64_t seed);
     // The generator's whole state: what a replay that starts mid-session sets back.
     [[nodiscard]] static std::uint64_t State();
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] static const std::deque<Draw>& RecentDraws();
     static void ClearScript();
 
-private:
+  private:
     [[nodiscard]] static std::uint64_t NextBits();
 };
 

@@ -14,12 +14,14 @@ namespace engine {
 
 // A write as one line of text: `KEY int 5`, `KEY float 0.5`, `KEY string "text"` (a JSON string),
 // `KEY absent`, and `* absent` for every key deleted.
-[[nodiscard]] std::string DescribeWrite(std::string_view key, const std::optional<PrefValue>& value);
+[[nodiscard]] std::string DescribeWrite(std::string_view key,
+                                        const std::optional<PrefValue>& value);
 
 class WatchedPreferenceStore final : public PreferenceStore {
   public:
     // nullopt: the key was deleted (key "*": every key).
-    using Watcher = std::function<void(std::string_view key, const std::optional<PrefValue>& value)>;
+    using Watcher =
+        std::function<void(std::string_view key, const std::optional<PrefValue>& value)>;
 
     WatchedPreferenceStore(std::unique_ptr<PreferenceStore> inner, Watcher watcher)
         : inner_(std::move(inner)), watcher_(std::move(watcher)) {}

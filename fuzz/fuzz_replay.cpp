@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (rest.size() < 2) return 0;
-    const std::size_t startLength = std::min<std::size_t>(rest[0] | (rest[1] << 8), rest.size() - 2);
+    const std::size_t startLength =
+        std::min<std::size_t>(rest[0] | (rest[1] << 8), rest.size() - 2);
     const auto start = rest.subspan(2, startLength);
     const auto frames = rest.subspan(2 + startLength);
     ReadWhole(platform::replay::EncodeFile(start, frames, ""));

@@ -167,7 +167,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return Error("--headless needs --script FILE, --frames N or --replay FILE");
     if (o.replay && o.record) return Error("--replay plays a recording; it makes none (--record)");
     if (o.replay && o.dataDir)
-        return Error("--replay plays in a fresh temporary folder, never in a data folder (--data-dir)");
+        return Error(
+            "--replay plays in a fresh temporary folder, never in a data folder (--data-dir)");
     if (o.record && o.script)
         return Error("--record records a player's session; a script is already its own record");
     return {o, {}};

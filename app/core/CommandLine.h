@@ -38,10 +38,10 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;  // the desktop build saves the last frame
     std::optional<std::string> openNotification;      // opened from a notification with this data
     // session recordings
-    std::optional<std::filesystem::path> record;      // the session is written here at exit
-    std::optional<double> recordMinutes;              // the recording's bound in game minutes
-    std::optional<std::filesystem::path> replay;      // a recorded session to play again
-    double speed = 1;                                 // of a replay in the window
+    std::optional<std::filesystem::path> record;  // the session is written here at exit
+    std::optional<double> recordMinutes;          // the recording's bound in game minutes
+    std::optional<std::filesystem::path> replay;  // a recorded session to play again
+    double speed = 1;                             // of a replay in the window
 };
 
 struct ParsedCommandLine {

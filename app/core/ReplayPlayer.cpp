@@ -38,7 +38,8 @@ Options SessionOptions(const Options& given, const SessionStart& start,
 }
 
 AppConfig ConfigOf(const SessionStart& start) {
-    std::map<std::string, std::string, std::less<>> values(start.config.begin(), start.config.end());
+    std::map<std::string, std::string, std::less<>> values(start.config.begin(),
+                                                           start.config.end());
     return ConfigOfValues(std::move(values));
 }
 
@@ -146,7 +147,8 @@ void ReplayPlayer::ApplyPump(const platform::replay::Pump& pump) {
         if (const auto* event = std::get_if<engine::InputEvent>(&entry))
             input_.Take(*event);
         else
-            platform::simads::DismissAd(engine, std::get<platform::replay::AdDismissal>(entry).network);
+            platform::simads::DismissAd(engine,
+                                        std::get<platform::replay::AdDismissal>(entry).network);
     }
     input_.Deliver(engine);
     if (file_.start.playerAtWindow) platform::simads::ShieldGameInput(engine);
@@ -158,9 +160,10 @@ void ReplayPlayer::DeliverInsideFrame() {
     for (const platform::replay::WebAnswer& answer : frame_.answers)
         // A kept part relaunched: requests made before it began are not the game's now.
         if (!web_->Answer(answer) && file_.start.scene.empty())
-            Diverged(SessionFrame() + 1,
-                     fmt::format("the recording answers a request for {} that the game has not made",
-                                 answer.url));
+            Diverged(
+                SessionFrame() + 1,
+                fmt::format("the recording answers a request for {} that the game has not made",
+                            answer.url));
     frame_.answers.clear();
 }
 
@@ -174,7 +177,8 @@ bool ReplayPlayer::PlayFrame(const std::function<void(double)>& tick) {
     ++played_;
     seconds_ += step;
     lastStep_ = step;
-    if (auto d = FirstDifference(scenes_, frame_.scenes, "loaded scene")) Diverged(SessionFrame(), *d);
+    if (auto d = FirstDifference(scenes_, frame_.scenes, "loaded scene"))
+        Diverged(SessionFrame(), *d);
     if (auto d = FirstDifference(writes_, frame_.writes, "wrote")) Diverged(SessionFrame(), *d);
     return !divergence_;
 }
@@ -202,10 +206,9 @@ bool ReplayPlayer::CheckFinalState() {
     if (recorded.is_object())
         for (const auto& [key, value] : game.items())
             if (!recorded.contains(key) || recorded[key] != value) {
-                where = fmt::format("\"{}\": the game has {}, the recording {}", key,
-                                    Shortened(DumpText(value)),
-                                    Shortened(recorded.contains(key) ? DumpText(recorded[key])
-                                                                     : "nothing"));
+                where = fmt::format(
+                    "\"{}\": the game has {}, the recording {}", key, Shortened(DumpText(value)),
+                    Shortened(recorded.contains(key) ? DumpText(recorded[key]) : "nothing"));
                 break;
             }
     divergence_ = fmt::format("at the end, after frame {}: the final state differs in {}",
@@ -219,13 +222,14 @@ void ReplayPlayer::Diverged(std::uint64_t frame, const std::string& what) {
 
 std::string ReplayPlayer::Summary() const {
     const SessionStart& s = file_.start;
-    const std::string from =
-        s.scene.empty() ? std::string("from the launch")
-                        : fmt::format("from the load of {} after frame {} of the session", s.scene,
-                                      s.firstFrame);
+    const std::string from = s.scene.empty()
+                                 ? std::string("from the launch")
+                                 : fmt::format("from the load of {} after frame {} of the session",
+                                               s.scene, s.firstFrame);
     if (divergence_) return fmt::format("replay: diverged {}", *divergence_);
-    return fmt::format("replay: {} frames ({:.1f} s of play) {}, recorded by version {}: as recorded",
-                       played_, seconds_, from, s.build);
+    return fmt::format(
+        "replay: {} frames ({:.1f} s of play) {}, recorded by version {}: as recorded", played_,
+        seconds_, from, s.build);
 }
 
 }  // namespace app

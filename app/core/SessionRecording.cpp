@@ -68,8 +68,7 @@ SessionStart LaunchState(AppSession& session, std::uint64_t seed, bool playerAtW
     return s;
 }
 
-SessionRecording::SessionRecording(AppSession& session, const Options& options,
-                                   bool playerAtWindow)
+SessionRecording::SessionRecording(AppSession& session, const Options& options, bool playerAtWindow)
     : session_(session),
       recorder_(
           [&] {
@@ -106,7 +105,8 @@ SessionRecording::~SessionRecording() {
 }
 
 SessionStart SessionRecording::Snapshot() const {
-    SessionStart s = LaunchState(session_, recorder_.Start().seed, recorder_.Start().playerAtWindow);
+    SessionStart s =
+        LaunchState(session_, recorder_.Start().seed, recorder_.Start().playerAtWindow);
     return s;
 }
 
@@ -121,7 +121,8 @@ void SessionRecording::SaveOnCrash(const std::filesystem::path& file) {
     g_crash.recorder = &recorder_;
     // Termination and interrupts are the window's to handle: they close it, and the session is
     // then saved whole.
-    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, WriteRecordingAndDie);
+    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+        std::signal(signal, WriteRecordingAndDie);
 }
 
 void SessionRecording::SaveToFolderSoon(const std::filesystem::path& folder) {

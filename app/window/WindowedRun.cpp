@@ -9,8 +9,8 @@
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/FrameStats.h"
 #include "platform/desktop/SystemUrlOpener.h"
-#include "platform/sqlite/DefaultDataDir.h"
 #include "platform/replay/ReplayError.h"
+#include "platform/sqlite/DefaultDataDir.h"
 
 #include <chrono>
 #include <thread>

@@ -12,8 +12,8 @@
 class LogOverlayToggle : public engine::Component {
   public:
     // scene fields
-    engine::Ref<engine::ui::Text> label;     // the overlay's label
-    engine::Ref<engine::ui::Image> backing;  // drawn behind the label, shown with it
+    engine::Ref<engine::ui::Text> label;         // the overlay's label
+    engine::Ref<engine::ui::Image> backing;      // drawn behind the label, shown with it
     engine::Ref<engine::ui::Button> saveReplay;  // SAVE REPLAY, shown with the label
 
     void OnFrame() override;

@@ -25,7 +25,7 @@ class Engine;
 namespace platform::simads {
 class SimNetworkCore;
 struct FullScreenAd;
-}
+}  // namespace platform::simads
 
 namespace platform::desktop {
 

@@ -237,8 +237,7 @@ int RunDesktop(engine::Engine& engine, const DesktopOptions& options) {
         const double step =
             options.fixedStep > 0 ? options.fixedStep : (frame == 0 ? 1.0 / 60 : now - last);
         last = now;
-        if (!session->Paused())
-            engine.Tick(options.recorder ? options.recorder->Tick(step) : step);
+        if (!session->Paused()) engine.Tick(options.recorder ? options.recorder->Tick(step) : step);
         const bool lastFrame = options.frames > 0 && frame + 1 == options.frames;
         stats.BeginDraw();
         session->Present(lastFrame ? options.screenshotPath : std::string());

@@ -63,7 +63,9 @@ class ByteReader {
 // several pieces, from kCrcStart, and Crc32Final ends it.
 inline constexpr std::uint32_t kCrcStart = 0xFFFFFFFFu;
 [[nodiscard]] std::uint32_t Crc32Update(std::uint32_t crc, std::span<const std::uint8_t> bytes);
-[[nodiscard]] inline std::uint32_t Crc32Final(std::uint32_t crc) { return crc ^ 0xFFFFFFFFu; }
+[[nodiscard]] inline std::uint32_t Crc32Final(std::uint32_t crc) {
+    return crc ^ 0xFFFFFFFFu;
+}
 [[nodiscard]] inline std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
     return Crc32Final(Crc32Update(kCrcStart, bytes));
 }

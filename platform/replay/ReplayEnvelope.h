@@ -18,7 +18,8 @@ bool WriteEnvelope(std::span<const std::uint8_t> start, std::span<const std::uin
     const std::span<const std::uint8_t> state(
         reinterpret_cast<const std::uint8_t*>(finalState.data()), finalState.size());
     std::uint8_t lengths[3][10];
-    const std::size_t used[3] = {PutVar(start.size(), lengths[0]), PutVar(frames.size(), lengths[1]),
+    const std::size_t used[3] = {PutVar(start.size(), lengths[0]),
+                                 PutVar(frames.size(), lengths[1]),
                                  PutVar(state.size(), lengths[2])};
     const std::span<const std::uint8_t> pieces[6] = {
         {lengths[0], used[0]}, start, {lengths[1], used[1]}, frames, {lengths[2], used[2]}, state};

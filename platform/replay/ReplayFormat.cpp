@@ -48,7 +48,8 @@ engine::PrefValue GetValue(ByteReader& r) {
 
 std::int32_t Int32(ByteReader& r, const char* what) {
     const std::int64_t v = r.Signed();
-    if (v < INT32_MIN || v > INT32_MAX) throw ReplayError(std::string("its ") + what + " is out of range");
+    if (v < INT32_MIN || v > INT32_MAX)
+        throw ReplayError(std::string("its ") + what + " is out of range");
     return static_cast<std::int32_t>(v);
 }
 
@@ -136,11 +137,10 @@ std::vector<std::uint8_t> EncodeFile(std::span<const std::uint8_t> start,
                                      std::span<const std::uint8_t> frames,
                                      std::string_view finalState) {
     std::vector<std::uint8_t> out;
-    WriteEnvelope(start, frames, finalState,
-                  [&out](std::span<const std::uint8_t> piece) {
-                      out.insert(out.end(), piece.begin(), piece.end());
-                      return true;
-                  });
+    WriteEnvelope(start, frames, finalState, [&out](std::span<const std::uint8_t> piece) {
+        out.insert(out.end(), piece.begin(), piece.end());
+        return true;
+    });
     return out;
 }
 
@@ -148,7 +148,8 @@ ReplayFile DecodeFile(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         throw ReplayError("it is not a replay file (it does not begin with TRREPLAY)");
     ByteReader head(bytes.subspan(sizeof kMagic));
-    if (bytes.size() < sizeof kMagic + 2) throw ReplayError("it is truncated (it ends in its header)");
+    if (bytes.size() < sizeof kMagic + 2)
+        throw ReplayError("it is truncated (it ends in its header)");
     const std::uint16_t version = head.U16();
     if (version != kFormatVersion)
         throw ReplayError("it is from another version of the format (version " +

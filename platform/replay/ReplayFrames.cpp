@@ -48,7 +48,8 @@ WebAnswer ReadAnswer(ByteReader& r) {
         picture->width = static_cast<int>(w);
         picture->height = static_cast<int>(h);
         const std::vector<std::uint8_t> pixels = r.Bytes(w * h * 4, "picture");
-        if (pixels.size() != w * h * 4) throw ReplayError("a picture has the wrong number of pixels");
+        if (pixels.size() != w * h * 4)
+            throw ReplayError("a picture has the wrong number of pixels");
         picture->pixels.assign(pixels.begin(), pixels.end());
         picture->name = r.Text(kLargestName, "picture name");
         a.result.picture = std::move(picture);

@@ -3,9 +3,9 @@
 // window's pumps and the frame step), what reaches it inside the frame (web answers, a reminder
 // opening the app), and what it must do there (the store writes and scene loads it made when it
 // was recorded), against which the replay checks itself.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <cstddef>
 #include <span>
 #include <string>
 #include <variant>
@@ -41,7 +41,7 @@ struct WebAnswer {
 struct RecordedFrame {
     std::vector<Pump> pumps;
     std::int64_t stepMicros = 0;
-    std::vector<WebAnswer> answers;  // in the order they were delivered
+    std::vector<WebAnswer> answers;   // in the order they were delivered
     std::vector<std::string> opened;  // reminder data that opened the app
     std::vector<std::string> writes;  // store writes, as `trace-prefs` prints them
     std::vector<std::string> scenes;  // scenes switched to

@@ -94,7 +94,8 @@ void SessionRecorder::EndPump() {
 }
 
 double SessionRecorder::Tick(double step) {
-    const double clamped = std::isfinite(step) ? std::clamp(step, 0.0, 1000.0) : 0.0;  // 1000 s at most
+    const double clamped =
+        std::isfinite(step) ? std::clamp(step, 0.0, 1000.0) : 0.0;  // 1000 s at most
     const auto micros = static_cast<std::int64_t>(std::llround(clamped * 1e6));
     const double rounded = static_cast<double>(micros) / 1e6;
     if (!Recording()) return rounded;

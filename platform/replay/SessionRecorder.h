@@ -69,16 +69,14 @@ class SessionRecorder {
     [[nodiscard]] std::uint64_t Frames() const { return frames_ - start_.firstFrame; }
     [[nodiscard]] std::size_t Bytes() const { return stream_.size(); }
     [[nodiscard]] const SessionStart& Start() const { return start_; }
-    [[nodiscard]] double KeptSeconds() const {
-        return static_cast<double>(keptMicros_) / 1e6;
-    }
+    [[nodiscard]] double KeptSeconds() const { return static_cast<double>(keptMicros_) / 1e6; }
 
   private:
     struct RestartPoint {
         SessionStart start;
-        std::size_t offset = 0;          // where its first frame begins in the stream
-        std::int64_t micros = 0;         // game time recorded before it
-        bool placed = false;             // its offset is known (its next frame has begun)
+        std::size_t offset = 0;   // where its first frame begins in the stream
+        std::int64_t micros = 0;  // game time recorded before it
+        bool placed = false;      // its offset is known (its next frame has begun)
     };
 
     // A record of the next frame begins: the last frame is complete.
@@ -92,7 +90,7 @@ class SessionRecorder {
     std::vector<std::uint8_t> startBytes_;
     Bound bound_;
     std::vector<std::uint8_t> stream_;
-    std::size_t complete_ = 0;  // the stream's length at the last complete frame
+    std::size_t complete_ = 0;              // the stream's length at the last complete frame
     std::optional<engine::Screen> screen_;  // the last one written
     std::int64_t lastStep_ = 0;
     std::int64_t totalMicros_ = 0;  // game time recorded since the launch

@@ -26,7 +26,8 @@ SessionStart Launch() {
     s.playerAtWindow = true;
     s.config = {{"applicationIdentifier", "com.example.game"}};
     s.store = {{"coins", std::int32_t{50}}, {"soundVolume", 0.5f}, {"name", std::string("Ann")}};
-    s.reminders = {{3, "channel_id", "Tress Run", "Collect", 1, 1'800'000'000, "GiveCoin_200", false}};
+    s.reminders = {
+        {3, "channel_id", "Tress Run", "Collect", 1, 1'800'000'000, "GiveCoin_200", false}};
     return s;
 }
 
@@ -89,7 +90,8 @@ TEST(ReplayFile, WhatIsRecordedComesBackFrameForFrame) {
     EXPECT_EQ(first.pumps[0].screen->width, 540);
     ASSERT_EQ(first.pumps[0].entries.size(), 3u);
     // The position the game got when it was recorded: rounded to the file's fraction.
-    const auto& pointer = std::get<engine::PointerEvent>(std::get<engine::InputEvent>(first.pumps[0].entries[0]));
+    const auto& pointer =
+        std::get<engine::PointerEvent>(std::get<engine::InputEvent>(first.pumps[0].entries[0]));
     EXPECT_EQ(pointer.position.x, std::get<engine::PointerEvent>(down).position.x);
     EXPECT_NEAR(pointer.position.x, 100.4f, 0.01f);
     EXPECT_EQ(std::get<AdDismissal>(first.pumps[0].entries[2]).network, 1);
@@ -180,16 +182,22 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeRecordingOfThisVersionSayingWhy) {
     const Case cases[] = {
         {"empty", {}, "not a replay file"},
         {"another format", {'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0, 0}, "not a replay file"},
-        {"another version", foreign, "from another version of the format (version 9; this build reads version 1)"},
-        {"header only", Bytes(good.begin(), good.begin() + 12), "truncated (it ends in its header)"},
-        {"half the file", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2)), "truncated ("},
+        {"another version", foreign,
+         "from another version of the format (version 9; this build reads version 1)"},
+        {"header only", Bytes(good.begin(), good.begin() + 12),
+         "truncated (it ends in its header)"},
+        {"half the file", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
+         "truncated ("},
         {"one byte short", Bytes(good.begin(), good.end() - 1), "truncated ("},
         {"a byte changed", damaged, "damaged (its checksum does not match)"},
         {"a byte more", longer, "damaged (its length field does not match the file)"},
         {"a length past its block", WithValidChecksum(hugeString, {}), "too large a version text"},
-        {"a record of no known kind", WithValidChecksum(EncodeStart(Launch()), unknownRecord), "unknown kind"},
-        {"input outside the window's events", WithValidChecksum(EncodeStart(Launch()), inputOutsidePump), "outside the window's events"},
-        {"a picture larger than allowed", WithValidChecksum(EncodeStart(Launch()), hugePicture), "picture's size is out of range"},
+        {"a record of no known kind", WithValidChecksum(EncodeStart(Launch()), unknownRecord),
+         "unknown kind"},
+        {"input outside the window's events",
+         WithValidChecksum(EncodeStart(Launch()), inputOutsidePump), "outside the window's events"},
+        {"a picture larger than allowed", WithValidChecksum(EncodeStart(Launch()), hugePicture),
+         "picture's size is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,8 +234,10 @@ TEST(SessionBound, PastItTheKeptPartRestartsAtASceneLoadWithTheStateItBeganFrom)
     const auto frames = FramesOf(file);
     ASSERT_EQ(frames.size(), 40u);
     EXPECT_EQ(frames[0].stepMicros, 20000) << "the steps go on from the one before the cut";
-    EXPECT_EQ(std::get<engine::PointerEvent>(std::get<engine::InputEvent>(frames[0].pumps[0].entries[0])).position.x,
-              FromFraction(ToFraction(200, 540), 540))
+    EXPECT_EQ(
+        std::get<engine::PointerEvent>(std::get<engine::InputEvent>(frames[0].pumps[0].entries[0]))
+            .position.x,
+        FromFraction(ToFraction(200, 540), 540))
         << "positions read with the screen as it stood";
 }
 

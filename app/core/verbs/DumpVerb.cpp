@@ -10,7 +10,8 @@ namespace app {
 
 nlohmann::json DumpState(ScenarioContext& c) {
     nlohmann::json state = nlohmann::json::object();
-    for (const auto& [name, section] : DumpSections::Instance().All()) state[name] = section.state(c);
+    for (const auto& [name, section] : DumpSections::Instance().All())
+        state[name] = section.state(c);
     return state;
 }
 
