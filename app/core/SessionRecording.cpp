@@ -111,7 +111,7 @@ SessionStart SessionRecording::Snapshot() const {
 }
 
 void SessionRecording::Save(const std::filesystem::path& file) {
-    WriteWholeFile(file, recorder_.File(DumpText(DumpState(session_.Context()))));
+    WriteWholeFile(file, FileNow());
 }
 
 void SessionRecording::SaveOnCrash(const std::filesystem::path& file) {
@@ -125,12 +125,21 @@ void SessionRecording::SaveOnCrash(const std::filesystem::path& file) {
         std::signal(signal, WriteRecordingAndDie);
 }
 
-void SessionRecording::SaveToFolderSoon(const std::filesystem::path& folder) {
-    recorder_.AtNextFrame([this, folder] {
+void SessionRecording::SaveSoon(Taker take) {
+    recorder_.AtNextFrame([this, take = std::move(take)] {
         const engine::LocalDateTime t = session_.Engine().device.Clock().Now();
         const std::string name = fmt::format("replay-{:04}{:02}{:02}-{:02}{:02}{:02}.trr", t.year,
                                              t.month, t.day, t.hour, t.minute, t.second);
-        std::vector<std::uint8_t> bytes = recorder_.File(DumpText(DumpState(session_.Context())));
+        take(FileNow(), name);
+    });
+}
+
+std::vector<std::uint8_t> SessionRecording::FileNow() {
+    return recorder_.File(DumpText(DumpState(session_.Context())));
+}
+
+void SessionRecording::SaveToFolderSoon(const std::filesystem::path& folder) {
+    SaveSoon([this, folder](std::vector<std::uint8_t> bytes, const std::string& name) {
         if (writer_.joinable()) writer_.join();
         writer_ = std::thread([bytes = std::move(bytes), file = folder / name] {
             try {

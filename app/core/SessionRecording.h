@@ -4,6 +4,7 @@
 // with the state each began from. The window (or the page) feeds it its events and frame steps.
 // Made after the session and before its launch.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,9 +40,15 @@ class SessionRecording {
     // On a crash signal the frames recorded so far go to `file` (a plain write, nothing allocated).
     void SaveOnCrash(const std::filesystem::path& file);
 
-    // SAVE REPLAY: after the frame that asked, the session so far goes to a new file in `folder`,
-    // written off the frame loop; the log then says where (or why not).
+    // After the frame that asked, the session so far (its state then as the final one) goes to
+    // `take`, with a file name for it made of the clock.
+    using Taker = std::function<void(std::vector<std::uint8_t> file, const std::string& name)>;
+    void SaveSoon(Taker take);
+    // SAVE REPLAY on the desktop: a new file in `folder`, written off the frame loop; the log then
+    // says where (or why not).
     void SaveToFolderSoon(const std::filesystem::path& folder);
+    // The session so far, its state now as the final one.
+    [[nodiscard]] std::vector<std::uint8_t> FileNow();
 
   private:
     [[nodiscard]] platform::replay::SessionStart Snapshot() const;

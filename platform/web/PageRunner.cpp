@@ -1,5 +1,7 @@
 #include "platform/web/PageRunner.h"
 
+#include "platform/replay/SessionRecorder.h"
+
 #include <SDL_events.h>  // the desktop's event structures only: no SDL library in the page
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -70,6 +72,10 @@ class Page {
         emscripten_webgl_make_context_current(context_);
         FitCanvas();
         drawing_ = std::make_unique<Drawing>(engine_);
+        if (auto* recorder = options_.recorder) {
+            input_.tap = [recorder](engine::InputEvent& e) { recorder->Input(e); };
+            drawing_->ads.onDismiss = [recorder](std::uint8_t n) { recorder->AdDismissed(n); };
+        }
         Listen();
     }
 
@@ -84,7 +90,7 @@ class Page {
         // The first frame, and one after a long stall (a debugger, a busy phone), take one step.
         const double step = first_ ? 1.0 / 60 : std::min(now - last_, 0.25);
         last_ = now;
-        engine_.Tick(step);
+        engine_.Tick(options_.recorder ? options_.recorder->Tick(step) : step);
         Present(static_cast<float>(step));
         // The main thread's time for the frame (the GPU's own work is not in it).
         if (workMs_.size() == kKeptFrameTimes) workMs_.erase(workMs_.begin());
@@ -149,18 +155,22 @@ class Page {
 
     void PumpEvents() {
         const PixelMapping mapping = Mapping();
+        engine::Screen screen = engine_.screen;
+        screen.width = mapping.pixelWidth;
+        screen.height = mapping.pixelHeight;
+        screen.safeArea = {0, 0, static_cast<float>(mapping.pixelWidth),
+                           static_cast<float>(mapping.pixelHeight)};
+        if (options_.recorder) options_.recorder->BeginPump(screen);
         drawing_->ads.BeginFrame();
         std::vector<SDL_Event> events;
         events.swap(events_);
         for (const SDL_Event& e : events)
             if (const std::optional<SDL_Event> below = drawing_->ads.Filter(e, mapping))
                 desktop::HandleSdlEvent(input_, *below, mapping);
-        engine_.screen.width = mapping.pixelWidth;
-        engine_.screen.height = mapping.pixelHeight;
-        engine_.screen.safeArea = {0, 0, static_cast<float>(mapping.pixelWidth),
-                                   static_cast<float>(mapping.pixelHeight)};
+        engine_.screen = screen;
         input_.Deliver(engine_);
         drawing_->ads.ShieldInput();
+        if (options_.recorder) options_.recorder->EndPump();
     }
 
     void Present(float dt) {

@@ -129,6 +129,9 @@ for write in "pref: coins int 50" "pref: isHapticsOn int 1" "pref: soundVolume f
   grep -q "^$write" "$work/replay.out" || fail "the replay did not write \"$write\": $(grep "^pref:" "$work/replay.out")"
 done
 
+# TR_KEEP_RECORDING=FILE keeps the session's recording (the fixture the browser build replays).
+[ -n "${TR_KEEP_RECORDING:-}" ] && cp "$work/whole.trr" "$TR_KEEP_RECORDING"
+
 # SAVE REPLAY wrote the session so far to the data folder, and said where; it replays too.
 saved=$(ls "$work"/whole/replays/replay-*.trr 2>/dev/null | head -n 1)
 [ -n "$saved" ] || fail "SAVE REPLAY wrote nothing"
