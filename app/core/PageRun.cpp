@@ -37,7 +37,8 @@ class PageSessionSaver final : public engine::SessionSaver {
     void SaveSession() override {
         recording_.SaveSoon([this](std::vector<std::uint8_t> bytes, const std::string& name) {
             platform::web::DownloadFile(name, bytes);
-            if (beforeReload_) platform::web::DownloadFile("replay-before-reload.trr", *beforeReload_);
+            if (beforeReload_)
+                platform::web::DownloadFile("replay-before-reload.trr", *beforeReload_);
             engine::Log::Info("The replay is offered as the download " + name);
         });
     }

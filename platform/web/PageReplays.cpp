@@ -29,7 +29,7 @@ EM_JS(void, tr_download, (const char* name, const unsigned char* data, int size)
 
 // Kept as base64 text: the page's storage holds strings.
 EM_JS(void, tr_keep_bytes, (const char* key, const unsigned char* data, int size), {
-    let text = '';
+    let text = "";
     for (let i = 0; i < size; i += 8192)
         text += String.fromCharCode.apply(null, HEAPU8.subarray(data + i, data + Math.min(size, i + 8192)));
     const value = btoa(text);
