@@ -57,15 +57,15 @@ int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
     try {
         session = std::make_unique<AppSession>(options, out);
         platform::web::InstallPageServices(session->Engine());
-        recording = std::make_unique<SessionRecording>(*session, options, /*playerAtWindow=*/true);
-        const bool acrossReloads = platform::web::RecordAcrossReloads();
-        session->Engine().device.sessions = std::make_unique<PageSessionSaver>(
-            *recording, acrossReloads ? platform::web::KeptSession() : std::nullopt);
         // The connectivity probe asks the page's own server: a page may read no other site
         // that does not allow it (CORS), so any other address would always read as offline.
         engine::net::Configuration::Values values = session->Engine().device.config.All();
         values[std::string(game_config::keys::kProbeUrl)] = platform::web::PageUrl("probe.txt");
         session->Engine().device.config = engine::net::Configuration(std::move(values));
+        recording = std::make_unique<SessionRecording>(*session, options, /*playerAtWindow=*/true);
+        const bool acrossReloads = platform::web::RecordAcrossReloads();
+        session->Engine().device.sessions = std::make_unique<PageSessionSaver>(
+            *recording, acrossReloads ? platform::web::KeptSession() : std::nullopt);
         session->Launch(ScenarioScript::Parse(""));
         platform::web::PageOptions page;
         page.onHidden = [acrossReloads] {

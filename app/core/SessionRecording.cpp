@@ -58,7 +58,8 @@ SessionStart LaunchState(AppSession& session, std::uint64_t seed, bool playerAtW
     s.clock = session.Context().platform.Clock().Reading();
     s.playerAtWindow = playerAtWindow;
     s.screen = engine.screen;
-    for (const auto& [key, value] : session.Config().values) s.config.emplace_back(key, value);
+    // What the game reads, with whatever the platform set in place of the file's values.
+    for (const auto& [key, value] : engine.device.config.All()) s.config.emplace_back(key, value);
     engine::PreferenceStore& store = engine.Prefs();
     for (const std::string& key : store.Keys())
         if (auto value = store.Get(key)) s.store.emplace_back(key, std::move(*value));
