@@ -7,10 +7,11 @@
 # as well. A second session with a bound of a few seconds keeps only its last part, which must
 # replay from the scene load it restarts at.
 #
-# usage: window-session.sh TRESSRUN TRESSRUN_HEADLESS CONFIG   (with DISPLAY set: run it under
-#        xvfb-run; needs xdotool)
+# usage: window-session.sh TRESSRUN TRESSRUN_HEADLESS CONFIG [KEEP]   (with DISPLAY set: run it
+#        under xvfb-run; needs xdotool). KEEP: where the whole session's recording is kept (the
+#        browser build's tests replay it under node).
 set -u
-game=$1 headless=$2 config=$3
+game=$1 headless=$2 config=$3 keep=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; [ -f "$work/game.log" ] && tail -n 20 "$work/game.log"; exit 1; }
@@ -129,8 +130,10 @@ for write in "pref: coins int 50" "pref: isHapticsOn int 1" "pref: soundVolume f
   grep -q "^$write" "$work/replay.out" || fail "the replay did not write \"$write\": $(grep "^pref:" "$work/replay.out")"
 done
 
-# TR_KEEP_RECORDING=FILE keeps the session's recording (the fixture the browser build replays).
-[ -n "${TR_KEEP_RECORDING:-}" ] && cp "$work/whole.trr" "$TR_KEEP_RECORDING"
+if [ -n "$keep" ]; then
+  mkdir -p "$(dirname "$keep")"
+  cp "$work/whole.trr" "$keep"
+fi
 
 # SAVE REPLAY wrote the session so far to the data folder, and said where; it replays too.
 saved=$(ls "$work"/whole/replays/replay-*.trr 2>/dev/null | head -n 1)
