@@ -17,7 +17,7 @@
 #include "app/core/AppSession.h"
 #include "app/core/CommandLine.h"
 #include "app/core/ScenarioScript.h"
-#include "platform/desktop/InputMapper.h"
+#include "platform/gles/InputMapper.h"
 #include "platform/headless/TempDirectory.h"
 #include "platform/replay/PlaybackWebRequests.h"
 #include "platform/replay/ReplayFormat.h"
@@ -66,7 +66,7 @@ class ReplayPlayer {
     std::unique_ptr<AppSession> session_;
     platform::replay::FrameStream stream_;
     platform::replay::PlaybackWebRequests* web_ = nullptr;  // owned by the engine's device
-    platform::desktop::InputMapper input_;
+    platform::gles::InputMapper input_;
     platform::replay::RecordedFrame frame_;
     std::vector<std::string> writes_;  // by the game in the frame being played
     std::vector<std::string> scenes_;

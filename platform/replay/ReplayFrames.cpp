@@ -44,7 +44,7 @@ WebAnswer ReadAnswer(ByteReader& r) {
         if (w < 1 || h < 1 || w > static_cast<std::uint64_t>(limit) ||
             h > static_cast<std::uint64_t>(limit))
             throw ReplayError("a picture's size is out of range");
-        auto picture = std::make_shared<engine::ui::Picture>();
+        auto picture = std::make_shared<engine::Picture>();
         picture->width = static_cast<int>(w);
         picture->height = static_cast<int>(h);
         const std::vector<std::uint8_t> pixels = r.Bytes(w * h * 4, "picture");

@@ -6,9 +6,9 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/SceneNames.h"
 #include "game/playerdata/Settings.h"
 #include "game/presentation/CanvasHelper.h"
-#include "game/screens/SceneNames.h"
 #include "tests/screens/ScreensFixture.h"
 
 namespace screens_test {
