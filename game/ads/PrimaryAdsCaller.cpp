@@ -131,7 +131,8 @@ void PrimaryAdsCaller::LoadBannerBottom() {
 
 bool PrimaryAdsCaller::isBannerLoaded() const {
     const bool loaded = Network().IsBannerAvailable(BannerPId, BannerSize::Standard);
-    Log::Info(std::string("isBannerLoaded ") + BoolText(loaded));
+    // Written whole, not built: the poll runs once a second all game long.
+    Log::Info(loaded ? "isBannerLoaded True" : "isBannerLoaded False");
     return loaded;
 }
 

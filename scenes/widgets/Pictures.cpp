@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,8 +80,14 @@ std::vector<Vec2> StarPoints(Vec2 centre, float outer, float inner) {
     return points;
 }
 
-// Paints the layers in order, four samples a pixel for soft edges.
+// Paints the layers in order, four samples a pixel for soft edges. A picture is painted once per
+// run and then shared under its name (pictures are never changed once painted): painting the
+// arrow anew was a tenth of a level's whole run.
 PictureRef Paint(int width, int height, const std::vector<Layer>& layers, std::string name) {
+    static std::mutex mutex;
+    static std::map<std::string, PictureRef, std::less<>> painted;
+    std::lock_guard lock(mutex);
+    if (const auto it = painted.find(name); it != painted.end()) return it->second;
     auto picture = std::make_shared<engine::ui::Picture>();
     picture->width = width;
     picture->height = height;
@@ -110,6 +118,7 @@ PictureRef Paint(int width, int height, const std::vector<Layer>& layers, std::s
             picture->pixels[at + 3] = static_cast<unsigned char>(std::lround(alpha * 255));
         }
     }
+    painted.emplace(picture->name, picture);
     return picture;
 }
 
