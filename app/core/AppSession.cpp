@@ -62,9 +62,12 @@ platform::notifications::NotificationService& InstallNotifications(
 }  // namespace
 
 AppSession::AppSession(const Options& options, std::ostream& out)
+    : AppSession(options, out, ReadConfig(options)) {}
+
+AppSession::AppSession(const Options& options, std::ostream& out, AppConfig config)
     : output_(out, options.quiet),
       dataDir_(ChooseDataDir(options, temp_)),
-      config_(ReadConfig(options)),
+      config_(std::move(config)),
       engine_(OpenStore(dataDir_)),
       platform_(engine_),
       notifications_(InstallNotifications(engine_, dataDir_)),
@@ -88,6 +91,11 @@ void AppSession::Launch(const ScenarioScript& script) {
     if (auto* overlay = engine_.FindObjectOfType<LogOverlayToggle>(true))
         overlay->SetShown(showLog_);
     context_.AdvanceFrame();
+}
+
+void AppSession::OpenFromNotification(const std::string& data) {
+    notifications_.SetOpeningData(data);
+    engine_.LoadScene(scenes::kFirstScene);
 }
 
 }  // namespace app
