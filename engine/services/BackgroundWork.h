@@ -6,6 +6,8 @@
 // Where there are no threads (the browser build) InlineWork runs both parts at once in the caller;
 // what is handed to it must then be bounded work, such as a document already held to JsonLimits.
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -24,5 +26,12 @@ class InlineWork final : public BackgroundWork {
         finished();
     }
 };
+
+// Lets go of `held` (a finished web request, say) off the frame loop: giving a body of megabytes
+// back to the system can take the main thread milliseconds.
+template <class T>
+void ReleaseOffFrame(BackgroundWork& work, std::shared_ptr<T>&& held) {
+    work.Run([last = std::move(held)]() mutable { last.reset(); }, [] {});
+}
 
 }  // namespace engine

@@ -30,8 +30,7 @@ engine::Routine FetchDocument(std::string address, FetchedDocument<Record>& out,
                               engine::JsonLimits limits = {}) {
     namespace net = engine::net;
     engine::Device& device = engine::Engine::Current().device;
-    const net::WebRequestHandle request =
-        device.Web().GetText(address, net::UrlOrigin::Configuration);
+    net::WebRequestHandle request = device.Web().GetText(address, net::UrlOrigin::Configuration);
     co_await engine::WaitFor(request);
     if (request->Failed()) {
         engine::Log::Info(request->Error());
@@ -40,6 +39,7 @@ engine::Routine FetchDocument(std::string address, FetchedDocument<Record>& out,
     const std::string& body = request->Text();
     if (std::string tooLarge = engine::JsonSizeProblem(body.size(), limits); !tooLarge.empty()) {
         out.result.emplace().error = std::move(tooLarge);
+        engine::ReleaseOffFrame(device.Work(), std::move(request));
         co_return;
     }
     const auto reading = engine::ReadJsonLater<Record>(device.Work(), body, limits);
