@@ -1,11 +1,9 @@
 #include "platform/sqlite/PrefsDatabase.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/sqlite/SqliteDamage.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -33,41 +31,18 @@ constexpr int kBusyTimeoutMs = 2000;
 
 using Problem = std::optional<PrefsOpenProblem>;
 
-enum class FileAccess { Readable, Forbidden, NotAFile, Missing };
-
-// Whether this process may read `file` as plain bytes at all.
-[[nodiscard]] FileAccess AccessOf(const fs::path& file) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (ec || !fs::exists(status)) return FileAccess::Missing;
-    if (!fs::is_regular_file(status)) return FileAccess::NotAFile;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return FileAccess::Readable;
-    }
-    return errno == EACCES || errno == EPERM ? FileAccess::Forbidden : FileAccess::NotAFile;
-}
-
-// SQLite tells damage apart from circumstance by its result code. A file SQLite cannot open at all
-// counts as damaged only when it is not a file; one this process may not read (its mode, another
-// user's file) is left exactly where it is: the bytes may be fine, and moving them aside would
-// start the player from zero on the next launch.
+// SQLite tells damage apart from circumstance by its result code (IsDamage). A file this process
+// may not read (its mode, another user's file) is left exactly where it is: the bytes may be fine.
 [[nodiscard]] PrefsOpenProblem Classify(sqlite3* db, int code, const fs::path& file,
                                         std::string_view during) {
-    const int primary = code & 0xff;
     std::string reason = std::string(during) + ": " + SqliteErrorText(db, code);
-    if (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH ||
-        primary == SQLITE_IOERR) {
-        const FileAccess access = AccessOf(file);
-        if (access == FileAccess::Forbidden)
-            return {PrefsOpenFailure::Unavailable, reason + ", no permission to read the file"};
-        if (primary == SQLITE_CANTOPEN && access == FileAccess::NotAFile)
-            return {PrefsOpenFailure::Damaged, std::move(reason)};
-        return {PrefsOpenFailure::Unavailable, std::move(reason)};
-    }
-    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-    return {damaged ? PrefsOpenFailure::Damaged : PrefsOpenFailure::Unavailable, std::move(reason)};
+    if (IsDamage(code, file)) return {PrefsOpenFailure::Damaged, std::move(reason)};
+    const int primary = code & 0xff;
+    const bool mayBeAccess = primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+                             primary == SQLITE_AUTH || primary == SQLITE_IOERR;
+    if (mayBeAccess && AccessOf(file) == FileAccess::Forbidden)
+        reason += ", no permission to read the file";
+    return {PrefsOpenFailure::Unavailable, std::move(reason)};
 }
 
 [[nodiscard]] PrefsOpenProblem Damaged(std::string reason) {
