@@ -286,6 +286,15 @@ std::vector<PrefsRow> PrefsDatabase::ReadSnapshot(const fs::path& file) {
     return std::move(result.rows);
 }
 
+PrefsOpenResult PrefsDatabase::ReadRows(sqlite3* db) {
+    const fs::path memory = ":memory:";
+    StoreLayout layout = StoreLayout::Ours;
+    if (Problem problem = CheckSchema(db, memory, true, layout)) return Failed(std::move(*problem));
+    PrefsOpenResult result;
+    if (Problem problem = LoadRows(db, memory, result)) return Failed(std::move(*problem));
+    return result;
+}
+
 bool PrefsDatabase::Prepare(std::string& error) {
     const auto prepare = [&](const char* sql, SqliteStatement& out) {
         sqlite3_stmt* raw = nullptr;
