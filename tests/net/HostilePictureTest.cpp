@@ -82,6 +82,9 @@ TEST(PictureDecoder, AcceptsOnlyPngAndJpegWithinTheSizeLimit) {
                      73),
          "more than the body holds"},
         {"data that unpacks too far", PngThatUnpacksTooFar(), "unpacks to more than its size"},
+        // Found by the picture fuzzer: a Huffman table of 333 codes, which the decoder would copy
+        // into its 256-entry table, writing past its end.
+        {"jpeg huffman table too long", Fixture("huffman-overrun.jpg"), "more than the 256"},
         {"png too large", net_test::PngBytes(64, 8), "larger than the limit of 32"},
     };
     for (const Case& c : cases) {
