@@ -164,7 +164,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> keys;
     if (!WriteRows(in, MemoryStore(), keys)) return 0;
 
-    engine::Engine engine(StoreOf(platform::PrefsDatabase::ReadRows(MemoryStore())));
+    // One engine for the run, given each input's store as a launch would find it; the device
+    // services are made anew, so each input is a launch of its own to the clock too.
+    static engine::Engine engine;
+    engine.SetPrefs(StoreOf(platform::PrefsDatabase::ReadRows(MemoryStore())));
     platform::HeadlessPlatform platform(engine);
     ReadEverythingAtStart(keys);
     return 0;
