@@ -38,7 +38,8 @@ function(tr_web_backends)
               ${CMAKE_SOURCE_DIR}/platform/curl/UrlPolicy.cpp
               ${CMAKE_SOURCE_DIR}/platform/curl/FileUrl.cpp
               ${CMAKE_SOURCE_DIR}/platform/curl/PictureDecoder.cpp
-              ${CMAKE_SOURCE_DIR}/platform/curl/PngCheck.cpp)
+              ${CMAKE_SOURCE_DIR}/platform/curl/PngCheck.cpp
+              ${CMAKE_SOURCE_DIR}/platform/curl/JpegCheck.cpp)
   target_include_directories(tr_web PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tr_web PUBLIC tr_engine tr_simads)
   target_compile_definitions(tr_web PRIVATE TR_WEB_FONT_FILE="/fonts/game.ttf")
