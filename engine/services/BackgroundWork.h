@@ -17,6 +17,8 @@ class BackgroundWork {
     // `job` may run on any thread and must touch nothing the frame loop uses; `finished` runs on
     // the frame loop. Jobs still waiting when the service is destroyed are dropped, unfinished.
     virtual void Run(std::function<void()> job, std::function<void()> finished) = 0;
+    // Jobs handed over whose finished part has not run yet.
+    [[nodiscard]] virtual int Pending() const { return 0; }
 };
 
 class InlineWork final : public BackgroundWork {

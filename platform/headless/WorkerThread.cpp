@@ -26,6 +26,7 @@ void WorkerThread::Run(std::function<void()> job, std::function<void()> finished
         if (stopping_) return;
         jobs_.emplace_back(std::move(job), std::move(finished));
     }
+    ++*pending_;
     wake_.notify_one();
 }
 
@@ -46,10 +47,12 @@ void WorkerThread::Serve() {
         lock.lock();
         if (stopping_) return;
         // Posted under the lock, so the destructor cannot finish between the check and the post.
-        engine_.Post([finished = std::move(job.second), failure = std::move(failure)] {
-            if (!failure.empty()) engine::Log::Error("Background work failed: " + failure);
-            finished();
-        });
+        engine_.Post(
+            [pending = pending_, finished = std::move(job.second), failure = std::move(failure)] {
+                --*pending;
+                if (!failure.empty()) engine::Log::Error("Background work failed: " + failure);
+                finished();
+            });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -22,6 +23,7 @@ class WorkerThread final : public engine::BackgroundWork {
     WorkerThread& operator=(const WorkerThread&) = delete;
 
     void Run(std::function<void()> job, std::function<void()> finished) override;
+    [[nodiscard]] int Pending() const override { return *pending_; }  // main thread only
 
   private:
     using Job = std::pair<std::function<void()>, std::function<void()>>;
@@ -32,6 +34,9 @@ class WorkerThread final : public engine::BackgroundWork {
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     bool stopping_ = false;
+    // Counted on the main thread: up in Run, down when a finished part has run (which may be after
+    // this object is gone, hence shared).
+    std::shared_ptr<int> pending_ = std::make_shared<int>(0);
     std::thread thread_;  // last: starts with all else ready
 };
 
