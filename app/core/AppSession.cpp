@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "game/presentation/LogOverlayToggle.h"
 #include "scenes/SceneList.h"
+#include "scenes/ScreenWording.h"
 #ifdef TR_HAS_WEB
 #include "platform/web/FetchWebRequests.h"
 #include "platform/web/WebPreferenceStore.h"
@@ -86,6 +87,7 @@ AppSession::AppSession(const Options& options, std::ostream& out)
     engine_.device.web = MakeWebRequests(engine_);
     InstallBackgroundWork(engine_);
     scenes::RegisterAll(engine_.Scenes());
+    scenes::AddScreenWording(engine_.wording);
 }
 
 void AppSession::Launch(const ScenarioScript& script) {
