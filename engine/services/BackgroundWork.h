@@ -14,8 +14,9 @@ namespace engine {
 class BackgroundWork {
   public:
     virtual ~BackgroundWork() = default;
-    // `job` may run on any thread and must touch nothing the frame loop uses; `finished` runs on
-    // the frame loop. Jobs still waiting when the service is destroyed are dropped, unfinished.
+    // `job` may run on any thread and must touch nothing the frame loop uses; `finished` (which may
+    // be empty: nothing to finish) runs on the frame loop. Jobs still waiting when the service is
+    // destroyed are dropped, unfinished.
     virtual void Run(std::function<void()> job, std::function<void()> finished) = 0;
     // Jobs handed over whose finished part has not run yet.
     [[nodiscard]] virtual int Pending() const { return 0; }
@@ -25,7 +26,7 @@ class InlineWork final : public BackgroundWork {
   public:
     void Run(std::function<void()> job, std::function<void()> finished) override {
         job();
-        finished();
+        if (finished) finished();
     }
 };
 
@@ -33,7 +34,7 @@ class InlineWork final : public BackgroundWork {
 // back to the system can take the main thread milliseconds.
 template <class T>
 void ReleaseOffFrame(BackgroundWork& work, std::shared_ptr<T>&& held) {
-    work.Run([last = std::move(held)]() mutable { last.reset(); }, [] {});
+    work.Run([last = std::move(held)]() mutable { last.reset(); }, nullptr);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -12,26 +13,50 @@ WorkerThread::WorkerThread(engine::Engine& engine)
 
 WorkerThread::~WorkerThread() {
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(*mutex_);
         stopping_ = true;
+        for (auto& job : jobs_)
+            if (job.ticket) job.ticket->state = Ticket::State::Dropped;
         jobs_.clear();
     }
+    settled_->notify_all();
     wake_.notify_all();
     thread_.join();
 }
 
 void WorkerThread::Run(std::function<void()> job, std::function<void()> finished) {
+    std::shared_ptr<Ticket> ticket;
+    if (finished) ticket = std::make_shared<Ticket>();
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(*mutex_);
         if (stopping_) return;
-        jobs_.emplace_back(std::move(job), std::move(finished));
+        jobs_.push_back({std::move(job), ticket});
     }
-    ++*pending_;
     wake_.notify_one();
+    if (!ticket) return;
+    ++*pending_;
+    // Posted from the frame loop now, so it runs at step (a) of the next frame, in hand-over order.
+    engine_.Post([ticket, pending = pending_, mutex = mutex_, settled = settled_,
+                  finished = std::move(finished)] {
+        {
+            std::unique_lock lock(*mutex);
+            settled->wait(lock, [&] { return ticket->state != Ticket::State::Waiting; });
+        }
+        --*pending;
+        if (ticket->state == Ticket::State::Dropped) return;
+        if (!ticket->failure.empty())
+            engine::Log::Error("Background work failed: " + ticket->failure);
+        finished();
+    });
+}
+
+void WorkerThread::Settle(Ticket& ticket, Ticket::State state) {
+    ticket.state = state;
+    settled_->notify_all();
 }
 
 void WorkerThread::Serve() {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(*mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (stopping_) return;
@@ -40,19 +65,14 @@ void WorkerThread::Serve() {
         lock.unlock();
         std::string failure;
         try {
-            job.first();
+            job.work();
         } catch (const std::exception& e) {
             failure = e.what();
         }
         lock.lock();
-        if (stopping_) return;
-        // Posted under the lock, so the destructor cannot finish between the check and the post.
-        engine_.Post(
-            [pending = pending_, finished = std::move(job.second), failure = std::move(failure)] {
-                --*pending;
-                if (!failure.empty()) engine::Log::Error("Background work failed: " + failure);
-                finished();
-            });
+        if (!job.ticket) continue;
+        job.ticket->failure = std::move(failure);
+        Settle(*job.ticket, Ticket::State::Done);
     }
 }
 

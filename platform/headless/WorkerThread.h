@@ -1,14 +1,21 @@
 #pragma once
-// Background work on one thread of its own: jobs run in the order they came, one at a time, and
-// each job's finished part is posted to the frame loop. Destroying it drops the jobs still
-// waiting, lets the running one end and joins the thread; nothing is posted after that.
+// Background work on one thread of its own: jobs run in the order they came, one at a time.
+//
+// A job's finished part runs at step (a) of the frame after the one that handed the job over,
+// whatever the thread's timing: the frame loop waits there for a job that is not done yet. That
+// keeps a session's frames the same from run to run (a recorded session replays frame for frame),
+// and costs a frame nothing in practice: the jobs are bounded readings that take well under a
+// frame. A job with no finished part (a release off the frame loop) is never waited for.
+//
+// Destroying it drops the jobs still waiting (their finished parts never run), lets the running
+// one end and joins the thread.
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/services/BackgroundWork.h"
@@ -26,16 +33,26 @@ class WorkerThread final : public engine::BackgroundWork {
     [[nodiscard]] int Pending() const override { return *pending_; }  // main thread only
 
   private:
-    using Job = std::pair<std::function<void()>, std::function<void()>>;
+    // How one job ended, shared by the thread that runs it and the frame that finishes it.
+    struct Ticket {
+        enum class State { Waiting, Done, Dropped } state = State::Waiting;
+        std::string failure;
+    };
+    struct Job {
+        std::function<void()> work;
+        std::shared_ptr<Ticket> ticket;  // null: nobody waits for this one
+    };
     void Serve();
+    void Settle(Ticket& ticket, Ticket::State state);
 
     engine::Engine& engine_;
-    std::mutex mutex_;
+    std::shared_ptr<std::mutex> mutex_ = std::make_shared<std::mutex>();
+    std::shared_ptr<std::condition_variable> settled_ = std::make_shared<std::condition_variable>();
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     bool stopping_ = false;
-    // Counted on the main thread: up in Run, down when a finished part has run (which may be after
-    // this object is gone, hence shared).
+    // Counted on the main thread: up in Run, down when a finished part has run or been dropped
+    // (which may be after this object is gone, hence shared).
     std::shared_ptr<int> pending_ = std::make_shared<int>(0);
     std::thread thread_;  // last: starts with all else ready
 };
