@@ -24,30 +24,35 @@ int MixVolume(float v) {
 }
 }  // namespace
 
-AudioBackend::AudioBackend() {
-    open_ = OpenDevice();
-}
+AudioBackend::AudioBackend()
+    : loader_(std::make_unique<SoundLoader>(
+          [this] { return OpenDevice(); },
+          [](const std::string& name) { return WavBytes(SynthesizeClip(name)); })) {}
 
 AudioBackend::~AudioBackend() {
-    if (!open_) return;
+    // Waits for the device's opening when the game ends first; the clips not begun are dropped.
+    loader_.reset();
+    if (!deviceOpened_) return;
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (countedSubsystem_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    else
+        SDL_AudioQuit();
 }
 
 bool AudioBackend::OpenDevice() {
-    const auto tryOpen = [] {
-        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-               Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    };
-    if (!tryOpen()) {
+    const auto openMixer = [] { return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0; };
+    countedSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!countedSubsystem_ || !openMixer()) {
         // No usable sound card: the dummy driver keeps the timing of every sound without output.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (!tryOpen()) {
+        // It is chosen here rather than through a hint, which the game thread may be reading.
+        SDL_AudioQuit();
+        if (SDL_AudioInit("dummy") != 0 || !openMixer()) {
             engine::Log::Warning(std::string("Sound is off: ") + Mix_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            SDL_AudioQuit();
+            if (countedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
     }
@@ -57,22 +62,33 @@ bool AudioBackend::OpenDevice() {
     if (Mix_QuerySpec(&rate, &format, &channels))
         bytesPerSecond_ = static_cast<float>(rate) * static_cast<float>(channels) *
                           static_cast<float>(SDL_AUDIO_BITSIZE(format) / 8);
-    const char* driver = SDL_GetCurrentAudioDriver();
-    driver_ = driver ? driver : "";
     Mix_AllocateChannels(kAllChannels);
     Mix_ReserveChannels(kSourceChannels);
+    deviceOpened_ = true;
     return true;
 }
 
+void AudioBackend::TakeFromLoader() {
+    if (state_ == State::Opening) {
+        const std::optional<bool> opened = loader_->DeviceOpened();
+        if (!opened) return;
+        state_ = *opened ? State::Open : State::Off;
+    }
+    if (state_ != State::Open) return;
+    for (SoundLoader::Made& made : loader_->TakeMade()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(made.wav.data(), static_cast<int>(made.wav.size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!chunk)
+            engine::Log::Warning("The sound " + made.name +
+                                 " could not be made: " + Mix_GetError());
+        chunks_.emplace(made.name, ChunkPtr(chunk));
+    }
+}
+
 Mix_Chunk* AudioBackend::Chunk(const engine::AudioClip& clip) {
-    auto it = chunks_.find(clip.name);
-    if (it != chunks_.end()) return it->second.get();
-    const std::vector<std::uint8_t> wav = WavBytes(SynthesizeClip(clip.name));
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk)
-        engine::Log::Warning("The sound " + clip.name + " could not be made: " + Mix_GetError());
-    return chunks_.emplace(clip.name, ChunkPtr(chunk)).first->second.get();
+    if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second.get();
+    if (asked_.insert(clip.name).second) loader_->Ask(clip.name);
+    return nullptr;
 }
 
 int AudioBackend::FreeSourceChannel() const {
@@ -86,11 +102,13 @@ int AudioBackend::FreeSourceChannel() const {
 }
 
 void AudioBackend::Sync(engine::Engine& engine) {
-    if (!open_) return;
+    TakeFromLoader();
+    if (state_ == State::Off) return;
     engine::SyncAudioChannels(
         engine, channels_, [this](Channel& channel) { channel.mixerChannel = FreeSourceChannel(); },
         [this](Channel& channel, engine::AudioSource& source) { SyncChannel(channel, source); },
-        [](const Channel& channel) {
+        [this](const Channel& channel) {
+            if (state_ != State::Open) return;  // the mixer is the loader's until it is open
             if (channel.mixerChannel >= 0) Mix_HaltChannel(channel.mixerChannel);
             for (const Voice& v : channel.voices) Mix_HaltChannel(v.channel);
         });
@@ -99,9 +117,18 @@ void AudioBackend::Sync(engine::Engine& engine) {
 void AudioBackend::SyncChannel(Channel& channel, engine::AudioSource& source) {
     const int ch = channel.mixerChannel;
     const bool wanted = source.IsActiveAndEnabled() && source.IsPlaying();
+    if (state_ != State::Open) {
+        // The device is still opening: the clip is asked for and waits; one-shots are dropped.
+        if (wanted && source.clip) Chunk(*source.clip);
+        (void)source.NewOneShots(channel.oneShots);
+        return;
+    }
+    bool pending = false;  // the clip is still being made: its play waits for it
     if (ch >= 0) {
         if (wanted && source.PlaySerial() != channel.serial) {
-            if (Mix_Chunk* chunk = Chunk(*source.clip)) {
+            Mix_Chunk* chunk = Chunk(*source.clip);
+            pending = !chunk && !chunks_.contains(source.clip->name);
+            if (chunk) {
                 // A clip longer than its made sound repeats the sound to fill the clip's length.
                 const float made = static_cast<float>(chunk->alen) / bytesPerSecond_;
                 const int repeats =
@@ -116,7 +143,7 @@ void AudioBackend::SyncChannel(Channel& channel, engine::AudioSource& source) {
         }
         Mix_Volume(ch, MixVolume(source.Volume()));
     }
-    channel.serial = source.PlaySerial();
+    if (!pending) channel.serial = source.PlaySerial();
 
     std::erase_if(channel.voices, [](const Voice& v) { return !Mix_Playing(v.channel); });
     for (const engine::AudioSource::OneShot& shot : source.NewOneShots(channel.oneShots)) {
@@ -130,7 +157,7 @@ void AudioBackend::SyncChannel(Channel& channel, engine::AudioSource& source) {
 }
 
 void AudioBackend::SetPaused(bool paused) {
-    if (!open_ || paused == paused_) return;
+    if (state_ != State::Open || paused == paused_) return;
     paused_ = paused;
     if (paused)
         Mix_Pause(-1);

@@ -4,16 +4,22 @@
 // Play); its one-shots go to the shared channels and overlap freely. Volumes follow the channel
 // each frame, one-shots still sounding included. Without a sound card the dummy driver is used,
 // and if even that fails the game runs silent (logged once).
+//
+// The device is opened and the clips are made by a SoundLoader, off the frames' path. Until the
+// device is open and a clip is made, a channel's clip waits and starts once made (music begins a
+// little late), while one-shots asked for meanwhile are dropped: a click heard late is wrong.
 #include <SDL_mixer.h>
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "platform/sdl/SoundLoader.h"
 
 namespace engine {
 class Engine;
@@ -28,8 +34,8 @@ class AudioBackend {
     AudioBackend(const AudioBackend&) = delete;
     AudioBackend& operator=(const AudioBackend&) = delete;
 
-    [[nodiscard]] bool Open() const { return open_; }
-    [[nodiscard]] const std::string& DriverName() const { return driver_; }
+    // False until the loader has opened the device, and for good when it could not.
+    [[nodiscard]] bool Open() const { return state_ == State::Open; }
 
     // Brings the mixer in line with the channels of the loaded scenes.
     void Sync(engine::Engine& engine);
@@ -53,17 +59,25 @@ class AudioBackend {
         bool seen = false;
     };
 
+    enum class State { Opening, Open, Off };
+
+    // On the loader's thread, with the game thread touching no sound until it is done.
     bool OpenDevice();
+    void TakeFromLoader();
+    // The clip's sound when made; null while it is being made, or when it could not be.
     Mix_Chunk* Chunk(const engine::AudioClip& clip);
     void SyncChannel(Channel& channel, engine::AudioSource& source);
     int FreeSourceChannel() const;
 
-    bool open_ = false;
+    State state_ = State::Opening;
     bool paused_ = false;
+    bool deviceOpened_ = false;      // by the loader; read after it has stopped
+    bool countedSubsystem_ = false;  // the audio subsystem's own count, or only the dummy driver
     float bytesPerSecond_ = 44100.0f * 4;  // of the device's format, to time the made sounds
-    std::string driver_;
     std::map<std::string, ChunkPtr> chunks_;
+    std::set<std::string> asked_;  // names handed to the loader
     std::map<const engine::AudioSource*, Channel> channels_;
+    std::unique_ptr<SoundLoader> loader_;  // last: its thread writes the fields above
 };
 
 }  // namespace platform::sdl

@@ -180,8 +180,9 @@ struct DesktopSession::Impl final : gles::ScreenBackend {
     gles::FrameStats stats;  // first: its first-frame time counts the window's opening
     SdlWindow window;
     gles::ScreenFrame frame;
-    AudioBackend audio;
+    // The gamepad's subsystem starts before the sound loader's thread starts its own.
     std::shared_ptr<Gamepad> gamepad;
+    AudioBackend audio;
     std::unique_ptr<engine::Vibrator> innerVibrator;
     gles::ScreenShake* installed = nullptr;
     bool focused = true;
