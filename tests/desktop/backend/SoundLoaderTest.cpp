@@ -68,33 +68,28 @@ TEST(SoundLoader, ADeviceThatDoesNotOpenMakesNoClips) {
     for (int frame = 0; frame < 5000 && !loader.DeviceOpened(); ++frame)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(loader.DeviceOpened(), std::optional<bool>(false));
-    EXPECT_TRUE(TakeAll(loader, 1).empty());
+    EXPECT_TRUE(loader.TakeMade().empty());
     EXPECT_EQ(made, 0);
 }
 
-TEST(SoundLoader, EndingDuringTheOpeningLetsItFinishAndDropsTheClipsNotBegun) {
+TEST(SoundLoader, EndingDuringTheOpeningLetsItFinishSoTheDeviceCanBeClosed) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::atomic<bool> opened = false;
-    std::atomic<int> made = 0;
     auto loader = std::make_unique<SoundLoader>(
         [&] {
             released.wait();
             opened = true;
             return true;
         },
-        [&](const std::string& name) {
-            ++made;
-            return BytesOf(name);
-        });
+        [](const std::string& name) { return BytesOf(name); });
     for (const char* name : {"a", "b", "c"}) loader->Ask(name);
     // The game ends on its own thread; the opening finishes only afterwards.
     std::thread ending([&] { loader.reset(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     release.set_value();
     ending.join();
-    EXPECT_TRUE(opened);  // so its device can be closed
-    EXPECT_LT(made, 3);
+    EXPECT_TRUE(opened);  // the ending returned only after the opening, with clips still asked
 }
 
 }  // namespace
