@@ -257,6 +257,7 @@ void Engine::UnloadActive() {
 
 void Engine::SwitchScene(const std::string& name) {
     const SceneBuilder* builder = registry_.Find(name);
+    if (beforeSceneSwitch) beforeSceneSwitch(name);
     UnloadActive();
     ++sceneLoads_;
     active_ = std::make_unique<Scene>(name);

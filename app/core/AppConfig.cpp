@@ -72,6 +72,13 @@ AppConfig LoadAppConfig(const std::filesystem::path& file) {
     return config;
 }
 
+AppConfig ConfigOfValues(std::map<std::string, std::string, std::less<>> values) {
+    AppConfig config;
+    config.values = std::move(values);
+    TakeAppInfo(config);
+    return config;
+}
+
 AppConfig ReadAppConfig(const std::optional<std::filesystem::path>& overrides) {
     AppConfig config = LoadAppConfig(BundledConfigFile());
     if (overrides) {

@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "game/presentation/LogOverlayToggle.h"
 #include "scenes/SceneList.h"
+#include "scenes/ScreenWording.h"
 #ifdef TR_HAS_WEB
 #include "platform/web/FetchWebRequests.h"
 #include "platform/web/WebPreferenceStore.h"
@@ -61,9 +62,12 @@ platform::notifications::NotificationService& InstallNotifications(
 }  // namespace
 
 AppSession::AppSession(const Options& options, std::ostream& out)
+    : AppSession(options, out, ReadConfig(options)) {}
+
+AppSession::AppSession(const Options& options, std::ostream& out, AppConfig config)
     : output_(out, options.quiet),
       dataDir_(ChooseDataDir(options, temp_)),
-      config_(ReadConfig(options)),
+      config_(std::move(config)),
       engine_(OpenStore(dataDir_)),
       platform_(engine_),
       notifications_(InstallNotifications(engine_, dataDir_)),
@@ -76,6 +80,7 @@ AppSession::AppSession(const Options& options, std::ostream& out)
         engine::net::Configuration({config_.values.begin(), config_.values.end()});
     engine_.device.web = MakeWebRequests(engine_);
     scenes::RegisterAll(engine_.Scenes());
+    scenes::AddScreenWording(engine_.wording);
 }
 
 void AppSession::Launch(const ScenarioScript& script) {
@@ -86,6 +91,11 @@ void AppSession::Launch(const ScenarioScript& script) {
     if (auto* overlay = engine_.FindObjectOfType<LogOverlayToggle>(true))
         overlay->SetShown(showLog_);
     context_.AdvanceFrame();
+}
+
+void AppSession::OpenFromNotification(const std::string& data) {
+    notifications_.SetOpeningData(data);
+    engine_.LoadScene(scenes::kFirstScene);
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/services/AppInfo.h"
 #include "engine/services/LocalClock.h"
 #include "engine/services/LocalNotifications.h"
+#include "engine/services/SessionSaver.h"
 #include "engine/services/StoreServices.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/services/Vibrator.h"
@@ -24,6 +25,7 @@ struct Device {
     std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<net::WebRequests> web;
     std::unique_ptr<store::StoreServices> store;  // the app store's update and review services
+    std::unique_ptr<SessionSaver> sessions;       // where a recorded session can be saved, if any
     net::Configuration config;                    // the app's configuration file
     ads::AdNetworks ads;
 

@@ -15,6 +15,11 @@ class HeadlessClock final : public engine::LocalClock {
 
     [[nodiscard]] engine::LocalDateTime Now() const override;
 
+    // The exact reading in local civil seconds since 1970 (Now() drops the fraction), and setting
+    // it back: what a replay that starts mid-session needs.
+    [[nodiscard]] double Reading() const;
+    void SetReading(double civilSeconds);
+
     // moving the clock
     void Shift(double seconds);
     void Set(const engine::LocalDateTime& t);

@@ -13,6 +13,8 @@ using PictureRef = std::shared_ptr<const engine::ui::Picture>;
 // Two star places, the first `earned` of them gold, the others grey.
 [[nodiscard]] PictureRef StarsPicture(int earned);
 [[nodiscard]] PictureRef PadlockPicture();
+// A gold coin with a rim and a glint: the coin balance's icon.
+[[nodiscard]] PictureRef CoinPicture();
 [[nodiscard]] PictureRef SoundPicture(bool on);
 [[nodiscard]] PictureRef MusicPicture(bool on);
 
