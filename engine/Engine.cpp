@@ -41,6 +41,8 @@ Engine::Engine(std::unique_ptr<PreferenceStore> prefs)
 }
 
 Engine::~Engine() {
+    // A worker thread posts what it finishes: it ends before the posted-event queue goes.
+    device.work.reset();
     UnloadActive();
     std::vector<std::shared_ptr<GameObject>> survivors = survivors_.roots_;
     for (auto& root : survivors) DestroyObjectNow(*root);

@@ -45,5 +45,8 @@ inline constexpr std::size_t kLargestConfiguration = 1024 * 1024;
 // The bundled configuration with `overrides`' values in its place; throws as LoadAppConfig does,
 // and when a key has a value in neither.
 [[nodiscard]] AppConfig ReadAppConfig(const std::optional<std::filesystem::path>& overrides);
+// The same over a bundled configuration already loaded.
+[[nodiscard]] AppConfig WithOverrides(AppConfig bundled,
+                                      const std::optional<std::filesystem::path>& overrides);
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "platform/web/WebPreferenceStore.h"
 #else
 #include "platform/curl/CurlWebRequests.h"
+#include "platform/headless/WorkerThread.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #endif
 
@@ -41,6 +42,14 @@ std::unique_ptr<engine::net::WebRequests> MakeWebRequests(engine::Engine& engine
     return std::make_unique<platform::web::FetchWebRequests>(engine);
 #else
     return std::make_unique<platform::curl::CurlWebRequests>(engine);
+#endif
+}
+
+// Documents are read on a thread of their own; the browser has none, and reads them in the frame
+// that receives them, which their size limit keeps short.
+void InstallBackgroundWork([[maybe_unused]] engine::Engine& engine) {
+#ifndef TR_HAS_WEB
+    engine.device.work = std::make_unique<platform::WorkerThread>(engine);
 #endif
 }
 
@@ -79,6 +88,7 @@ AppSession::AppSession(const Options& options, std::ostream& out, AppConfig conf
     engine_.device.config =
         engine::net::Configuration({config_.values.begin(), config_.values.end()});
     engine_.device.web = MakeWebRequests(engine_);
+    InstallBackgroundWork(engine_);
     scenes::RegisterAll(engine_.Scenes());
     scenes::AddScreenWording(engine_.wording);
 }

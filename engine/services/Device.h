@@ -8,6 +8,7 @@
 #include "engine/net/Configuration.h"
 #include "engine/net/WebRequests.h"
 #include "engine/services/AppInfo.h"
+#include "engine/services/BackgroundWork.h"
 #include "engine/services/LocalClock.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/SessionSaver.h"
@@ -28,6 +29,8 @@ struct Device {
     std::unique_ptr<SessionSaver> sessions;       // where a recorded session can be saved, if any
     net::Configuration config;                    // the app's configuration file
     ads::AdNetworks ads;
+    // Off-frame work; in the caller unless the platform sets up a thread for it.
+    std::unique_ptr<BackgroundWork> work = std::make_unique<InlineWork>();
 
     [[nodiscard]] LocalClock& Clock() const { return Need(clock, "local clock"); }
     [[nodiscard]] Vibrator& Vibration() const { return Need(vibrator, "vibration service"); }
@@ -37,6 +40,7 @@ struct Device {
     }
     [[nodiscard]] net::WebRequests& Web() const { return Need(web, "web service"); }
     [[nodiscard]] store::StoreServices& Store() const { return Need(store, "store service"); }
+    [[nodiscard]] BackgroundWork& Work() const { return Need(work, "background work"); }
 
   private:
     template <class T>
