@@ -24,14 +24,18 @@ int MixVolume(float v) {
 }
 }  // namespace
 
-AudioBackend::AudioBackend()
-    : loader_(std::make_unique<SoundLoader>(
-          [this] { return OpenDevice(); },
-          [](const std::string& name) { return WavBytes(SynthesizeClip(name)); })) {}
+AudioBackend::AudioBackend(engine::Engine& engine)
+    : worker_(std::make_unique<WorkerThread>(engine)) {
+    worker_->Run([this] { OpenDevice(); },
+                 [this, alive = std::weak_ptr<int>(alive_)] {
+                     if (alive.expired() || state_ != State::Opening) return;
+                     state_ = deviceOpened_ ? State::Open : State::Off;
+                 });
+}
 
 AudioBackend::~AudioBackend() {
     // Waits for the device's opening when the game ends first; the clips not begun are dropped.
-    loader_.reset();
+    worker_.reset();
     if (!deviceOpened_) return;
     Mix_HaltChannel(-1);
     chunks_.clear();
@@ -42,7 +46,7 @@ AudioBackend::~AudioBackend() {
         SDL_AudioQuit();
 }
 
-bool AudioBackend::OpenDevice() {
+void AudioBackend::OpenDevice() {
     const auto openMixer = [] { return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0; };
     countedSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!countedSubsystem_ || !openMixer()) {
@@ -53,7 +57,7 @@ bool AudioBackend::OpenDevice() {
             engine::Log::Warning(std::string("Sound is off: ") + Mix_GetError());
             SDL_AudioQuit();
             if (countedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
+            return;
         }
     }
     int rate = 0;
@@ -65,29 +69,24 @@ bool AudioBackend::OpenDevice() {
     Mix_AllocateChannels(kAllChannels);
     Mix_ReserveChannels(kSourceChannels);
     deviceOpened_ = true;
-    return true;
 }
 
-void AudioBackend::TakeFromLoader() {
-    if (state_ == State::Opening) {
-        const std::optional<bool> opened = loader_->DeviceOpened();
-        if (!opened) return;
-        state_ = *opened ? State::Open : State::Off;
-    }
-    if (state_ != State::Open) return;
-    for (SoundLoader::Made& made : loader_->TakeMade()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(made.wav.data(), static_cast<int>(made.wav.size()));
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-        if (!chunk)
-            engine::Log::Warning("The sound " + made.name +
-                                 " could not be made: " + Mix_GetError());
-        chunks_.emplace(made.name, ChunkPtr(chunk));
-    }
+void AudioBackend::LoadChunk(const std::string& name, const std::vector<std::uint8_t>& wav) {
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) engine::Log::Warning("The sound " + name + " could not be made: " + Mix_GetError());
+    chunks_.emplace(name, ChunkPtr(chunk));
 }
 
 Mix_Chunk* AudioBackend::Chunk(const engine::AudioClip& clip) {
     if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second.get();
-    if (asked_.insert(clip.name).second) loader_->Ask(clip.name);
+    if (!asked_.insert(clip.name).second) return nullptr;
+    // Asked for while the device opens, the clip is made after it (the worker keeps the order).
+    auto wav = std::make_shared<std::vector<std::uint8_t>>();
+    worker_->Run([wav, name = clip.name] { *wav = WavBytes(SynthesizeClip(name)); },
+                 [this, alive = std::weak_ptr<int>(alive_), wav, name = clip.name] {
+                     if (!alive.expired() && state_ == State::Open) LoadChunk(name, *wav);
+                 });
     return nullptr;
 }
 
@@ -102,13 +101,12 @@ int AudioBackend::FreeSourceChannel() const {
 }
 
 void AudioBackend::Sync(engine::Engine& engine) {
-    TakeFromLoader();
     if (state_ == State::Off) return;
     engine::SyncAudioChannels(
         engine, channels_, [this](Channel& channel) { channel.mixerChannel = FreeSourceChannel(); },
         [this](Channel& channel, engine::AudioSource& source) { SyncChannel(channel, source); },
         [this](const Channel& channel) {
-            if (state_ != State::Open) return;  // the mixer is the loader's until it is open
+            if (state_ != State::Open) return;  // the mixer is the worker's until it is open
             if (channel.mixerChannel >= 0) Mix_HaltChannel(channel.mixerChannel);
             for (const Voice& v : channel.voices) Mix_HaltChannel(v.channel);
         });
