@@ -19,7 +19,12 @@ bool FrameStats::Wanted() {
 
 void FrameStats::EndDraw() {
     const auto now = Clock::now();
-    if (frameMs_.empty()) firstFrameMs_ = MsBetween(started_, now);
+    if (frameMs_.empty()) {
+        firstFrameMs_ = MsBetween(started_, now);
+        firstFrameUnixMs_ = std::chrono::duration<double, std::milli>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+    }
     frameMs_.push_back(MsBetween(drawStart_, now));
 }
 
@@ -30,9 +35,11 @@ void FrameStats::Report() const {
     const auto at = [&](double q) {
         return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
     };
-    std::fprintf(stderr,
-                 "frames: %zu, frame time median %.2f ms, p99 %.2f ms, first frame %.1f ms\n",
-                 sorted.size(), at(0.5), at(0.99), firstFrameMs_);
+    std::fprintf(
+        stderr,
+        "frames: %zu, frame time median %.2f ms, p99 %.2f ms, first frame %.1f ms at unix ms "
+        "%.1f\n",
+        sorted.size(), at(0.5), at(0.99), firstFrameMs_, firstFrameUnixMs_);
 }
 
 }  // namespace platform::gles

@@ -16,7 +16,8 @@ class FrameStats {
     void BeginDraw() { drawStart_ = Clock::now(); }
     void EndDraw();
 
-    // "frames: N, frame time median M ms, p99 P ms, first frame F ms"
+    // "frames: N, frame time median M ms, p99 P ms, first frame F ms at unix ms U": U is the wall
+    // clock when the first frame was shown, for a launcher to time it from the launch.
     void Report() const;
 
   private:
@@ -24,6 +25,7 @@ class FrameStats {
     Clock::time_point started_;
     Clock::time_point drawStart_;
     double firstFrameMs_ = 0;
+    double firstFrameUnixMs_ = 0;
     std::vector<double> frameMs_;
 };
 

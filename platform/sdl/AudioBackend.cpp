@@ -24,31 +24,40 @@ int MixVolume(float v) {
 }
 }  // namespace
 
-AudioBackend::AudioBackend() {
-    open_ = OpenDevice();
+AudioBackend::AudioBackend(engine::Engine& engine)
+    : worker_(std::make_unique<WorkerThread>(engine)) {
+    worker_->Run([this] { OpenDevice(); },
+                 [this, alive = std::weak_ptr<int>(alive_)] {
+                     if (alive.expired() || state_ != State::Opening) return;
+                     state_ = deviceOpened_ ? State::Open : State::Off;
+                 });
 }
 
 AudioBackend::~AudioBackend() {
-    if (!open_) return;
+    // Waits for the device's opening when the game ends first; the clips not begun are dropped.
+    worker_.reset();
+    if (!deviceOpened_) return;
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (countedSubsystem_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    else
+        SDL_AudioQuit();
 }
 
-bool AudioBackend::OpenDevice() {
-    const auto tryOpen = [] {
-        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-               Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    };
-    if (!tryOpen()) {
+void AudioBackend::OpenDevice() {
+    const auto openMixer = [] { return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0; };
+    countedSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!countedSubsystem_ || !openMixer()) {
         // No usable sound card: the dummy driver keeps the timing of every sound without output.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (!tryOpen()) {
+        // It is chosen here rather than through a hint, which the game thread may be reading.
+        SDL_AudioQuit();
+        if (SDL_AudioInit("dummy") != 0 || !openMixer()) {
             engine::Log::Warning(std::string("Sound is off: ") + Mix_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
+            SDL_AudioQuit();
+            if (countedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
         }
     }
     int rate = 0;
@@ -57,22 +66,28 @@ bool AudioBackend::OpenDevice() {
     if (Mix_QuerySpec(&rate, &format, &channels))
         bytesPerSecond_ = static_cast<float>(rate) * static_cast<float>(channels) *
                           static_cast<float>(SDL_AUDIO_BITSIZE(format) / 8);
-    const char* driver = SDL_GetCurrentAudioDriver();
-    driver_ = driver ? driver : "";
     Mix_AllocateChannels(kAllChannels);
     Mix_ReserveChannels(kSourceChannels);
-    return true;
+    deviceOpened_ = true;
+}
+
+void AudioBackend::LoadChunk(const std::string& name, const std::vector<std::uint8_t>& wav) {
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) engine::Log::Warning("The sound " + name + " could not be made: " + Mix_GetError());
+    chunks_.emplace(name, ChunkPtr(chunk));
 }
 
 Mix_Chunk* AudioBackend::Chunk(const engine::AudioClip& clip) {
-    auto it = chunks_.find(clip.name);
-    if (it != chunks_.end()) return it->second.get();
-    const std::vector<std::uint8_t> wav = WavBytes(SynthesizeClip(clip.name));
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk)
-        engine::Log::Warning("The sound " + clip.name + " could not be made: " + Mix_GetError());
-    return chunks_.emplace(clip.name, ChunkPtr(chunk)).first->second.get();
+    if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second.get();
+    if (!asked_.insert(clip.name).second) return nullptr;
+    // Asked for while the device opens, the clip is made after it (the worker keeps the order).
+    auto wav = std::make_shared<std::vector<std::uint8_t>>();
+    worker_->Run([wav, name = clip.name] { *wav = WavBytes(SynthesizeClip(name)); },
+                 [this, alive = std::weak_ptr<int>(alive_), wav, name = clip.name] {
+                     if (!alive.expired() && state_ == State::Open) LoadChunk(name, *wav);
+                 });
+    return nullptr;
 }
 
 int AudioBackend::FreeSourceChannel() const {
@@ -86,11 +101,12 @@ int AudioBackend::FreeSourceChannel() const {
 }
 
 void AudioBackend::Sync(engine::Engine& engine) {
-    if (!open_) return;
+    if (state_ == State::Off) return;
     engine::SyncAudioChannels(
         engine, channels_, [this](Channel& channel) { channel.mixerChannel = FreeSourceChannel(); },
         [this](Channel& channel, engine::AudioSource& source) { SyncChannel(channel, source); },
-        [](const Channel& channel) {
+        [this](const Channel& channel) {
+            if (state_ != State::Open) return;  // the mixer is the worker's until it is open
             if (channel.mixerChannel >= 0) Mix_HaltChannel(channel.mixerChannel);
             for (const Voice& v : channel.voices) Mix_HaltChannel(v.channel);
         });
@@ -99,9 +115,18 @@ void AudioBackend::Sync(engine::Engine& engine) {
 void AudioBackend::SyncChannel(Channel& channel, engine::AudioSource& source) {
     const int ch = channel.mixerChannel;
     const bool wanted = source.IsActiveAndEnabled() && source.IsPlaying();
+    if (state_ != State::Open) {
+        // The device is still opening: the clip is asked for and waits; one-shots are dropped.
+        if (wanted && source.clip) Chunk(*source.clip);
+        (void)source.NewOneShots(channel.oneShots);
+        return;
+    }
+    bool pending = false;  // the clip is still being made: its play waits for it
     if (ch >= 0) {
         if (wanted && source.PlaySerial() != channel.serial) {
-            if (Mix_Chunk* chunk = Chunk(*source.clip)) {
+            Mix_Chunk* chunk = Chunk(*source.clip);
+            pending = !chunk && !chunks_.contains(source.clip->name);
+            if (chunk) {
                 // A clip longer than its made sound repeats the sound to fill the clip's length.
                 const float made = static_cast<float>(chunk->alen) / bytesPerSecond_;
                 const int repeats =
@@ -116,7 +141,7 @@ void AudioBackend::SyncChannel(Channel& channel, engine::AudioSource& source) {
         }
         Mix_Volume(ch, MixVolume(source.Volume()));
     }
-    channel.serial = source.PlaySerial();
+    if (!pending) channel.serial = source.PlaySerial();
 
     std::erase_if(channel.voices, [](const Voice& v) { return !Mix_Playing(v.channel); });
     for (const engine::AudioSource::OneShot& shot : source.NewOneShots(channel.oneShots)) {
@@ -130,7 +155,7 @@ void AudioBackend::SyncChannel(Channel& channel, engine::AudioSource& source) {
 }
 
 void AudioBackend::SetPaused(bool paused) {
-    if (!open_ || paused == paused_) return;
+    if (state_ != State::Open || paused == paused_) return;
     paused_ = paused;
     if (paused)
         Mix_Pause(-1);

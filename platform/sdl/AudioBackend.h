@@ -4,16 +4,24 @@
 // Play); its one-shots go to the shared channels and overlap freely. Volumes follow the channel
 // each frame, one-shots still sounding included. Without a sound card the dummy driver is used,
 // and if even that fails the game runs silent (logged once).
+//
+// The device is opened and the clips are made on a worker thread of the sound's own (so a slow
+// driver probe delays no other background work), off the frames' path; each result is posted to
+// the frame loop. Until the device is open and a clip is made, a channel's clip waits and starts
+// once made (music begins a little late), while one-shots asked for meanwhile are dropped: a
+// click heard late is wrong.
 #include <SDL_mixer.h>
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "platform/headless/WorkerThread.h"
 
 namespace engine {
 class Engine;
@@ -21,15 +29,17 @@ class Engine;
 
 namespace platform::sdl {
 
+using platform::WorkerThread;
+
 class AudioBackend {
   public:
-    AudioBackend();
+    explicit AudioBackend(engine::Engine& engine);
     ~AudioBackend();
     AudioBackend(const AudioBackend&) = delete;
     AudioBackend& operator=(const AudioBackend&) = delete;
 
-    [[nodiscard]] bool Open() const { return open_; }
-    [[nodiscard]] const std::string& DriverName() const { return driver_; }
+    // False until the worker has opened the device, and for good when it could not.
+    [[nodiscard]] bool Open() const { return state_ == State::Open; }
 
     // Brings the mixer in line with the channels of the loaded scenes.
     void Sync(engine::Engine& engine);
@@ -53,17 +63,27 @@ class AudioBackend {
         bool seen = false;
     };
 
-    bool OpenDevice();
+    enum class State { Opening, Open, Off };
+
+    // On the worker, with the game thread touching no sound until its opening is posted.
+    void OpenDevice();
+    void LoadChunk(const std::string& name, const std::vector<std::uint8_t>& wav);
+    // The clip's sound when made; null while it is being made, or when it could not be.
     Mix_Chunk* Chunk(const engine::AudioClip& clip);
     void SyncChannel(Channel& channel, engine::AudioSource& source);
     int FreeSourceChannel() const;
 
-    bool open_ = false;
+    State state_ = State::Opening;
     bool paused_ = false;
+    bool deviceOpened_ = false;      // by the worker; read once posted or after it has stopped
+    bool countedSubsystem_ = false;  // the audio subsystem's own count, or only the dummy driver
     float bytesPerSecond_ = 44100.0f * 4;  // of the device's format, to time the made sounds
-    std::string driver_;
     std::map<std::string, ChunkPtr> chunks_;
+    std::set<std::string> asked_;  // names handed to the worker
     std::map<const engine::AudioSource*, Channel> channels_;
+    // What the worker posts runs only while this is alive: it may come after the backend is gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::unique_ptr<WorkerThread> worker_;  // last: its thread writes the fields above
 };
 
 }  // namespace platform::sdl

@@ -81,7 +81,8 @@ struct DesktopSession::Impl final : gles::ScreenBackend {
                   return overlay;
               },
               o.windowInput),
-          gamepad(std::make_shared<Gamepad>()) {
+          gamepad(std::make_shared<Gamepad>()),
+          audio(e) {
         InstallShake();
         frame.Record(o.recorder);
         frame.SetScreenFromWindow(o.screenFromWindow);
@@ -187,8 +188,9 @@ struct DesktopSession::Impl final : gles::ScreenBackend {
     gles::FrameStats stats;  // first: its first-frame time counts the window's opening
     SdlWindow window;
     gles::ScreenFrame frame;
-    AudioBackend audio;
+    // The gamepad's subsystem starts before the sound's worker starts its own.
     std::shared_ptr<Gamepad> gamepad;
+    AudioBackend audio;
     std::unique_ptr<engine::Vibrator> innerVibrator;
     gles::ScreenShake* installed = nullptr;
     bool focused = true;
