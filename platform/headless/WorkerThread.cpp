@@ -8,8 +8,8 @@
 
 namespace platform {
 
-WorkerThread::WorkerThread(engine::Engine& engine)
-    : engine_(engine), thread_([this] { Serve(); }) {}
+WorkerThread::WorkerThread(engine::Engine& engine, Delivery delivery)
+    : engine_(engine), delivery_(delivery), thread_([this] { Serve(); }) {}
 
 WorkerThread::~WorkerThread() {
     {
@@ -30,14 +30,21 @@ void WorkerThread::Run(std::function<void()> job, std::function<void()> finished
     {
         const std::lock_guard lock(*mutex_);
         if (stopping_) return;
-        jobs_.push_back({std::move(job), ticket});
+        if (delivery_ == Delivery::WhenDone)
+            jobs_.push_back({std::move(job), ticket, std::move(finished)});
+        else
+            jobs_.push_back({std::move(job), ticket, {}});
     }
     wake_.notify_one();
     if (!ticket) return;
     ++*pending_;
     // Posted from the frame loop now, so it runs at step (a) of the next frame, in hand-over order.
-    engine_.Post([ticket, pending = pending_, mutex = mutex_, settled = settled_,
-                  finished = std::move(finished)] {
+    if (delivery_ == Delivery::OnNextFrame) PostFinished(std::move(ticket), std::move(finished));
+}
+
+void WorkerThread::PostFinished(std::shared_ptr<Ticket> ticket, std::function<void()> finished) {
+    engine_.Post([ticket = std::move(ticket), pending = pending_, mutex = mutex_,
+                  settled = settled_, finished = std::move(finished)] {
         {
             std::unique_lock lock(*mutex);
             settled->wait(lock, [&] { return ticket->state != Ticket::State::Waiting; });
@@ -73,6 +80,8 @@ void WorkerThread::Serve() {
         if (!job.ticket) continue;
         job.ticket->failure = std::move(failure);
         Settle(*job.ticket, Ticket::State::Done);
+        // Posted under the lock, so the destructor cannot finish between the check and the post.
+        if (job.finished && !stopping_) PostFinished(job.ticket, std::move(job.finished));
     }
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // Background work on one thread of its own: jobs run in the order they came, one at a time.
 //
-// A job's finished part runs at step (a) of the frame after the one that handed the job over,
-// whatever the thread's timing: the frame loop waits there for a job that is not done yet. That
-// keeps a session's frames the same from run to run (a recorded session replays frame for frame),
-// and costs a frame nothing in practice: the jobs are bounded readings that take well under a
-// frame. A job with no finished part (a release off the frame loop) is never waited for.
+// Two ways a job's finished part comes back to the frame loop:
+// - OnNextFrame (the game's work, such as reading a document): at step (a) of the frame after the
+//   one that handed the job over, whatever the thread's timing; the frame loop waits there for a
+//   job that is not done yet. That keeps a session's frames the same from run to run (a recorded
+//   session replays frame for frame) and costs a frame nothing in practice: the jobs are bounded
+//   readings that take well under a frame.
+// - WhenDone (work whose result the game's state never reads, such as opening the sound device):
+//   at step (a) of the first frame after the job ends; never waited for.
+// A job with no finished part (a release off the frame loop) is never waited for.
 //
 // Destroying it drops the jobs still waiting (their finished parts never run), lets the running
 // one end and joins the thread.
@@ -24,7 +28,8 @@ namespace platform {
 
 class WorkerThread final : public engine::BackgroundWork {
   public:
-    explicit WorkerThread(engine::Engine& engine);
+    enum class Delivery { OnNextFrame, WhenDone };
+    explicit WorkerThread(engine::Engine& engine, Delivery delivery = Delivery::OnNextFrame);
     ~WorkerThread() override;
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
@@ -40,12 +45,16 @@ class WorkerThread final : public engine::BackgroundWork {
     };
     struct Job {
         std::function<void()> work;
-        std::shared_ptr<Ticket> ticket;  // null: nobody waits for this one
+        std::shared_ptr<Ticket> ticket;  // null: nothing to finish
+        std::function<void()> finished;  // WhenDone: posted once the job has run
     };
     void Serve();
     void Settle(Ticket& ticket, Ticket::State state);
 
+    void PostFinished(std::shared_ptr<Ticket> ticket, std::function<void()> finished);
+
     engine::Engine& engine_;
+    const Delivery delivery_;
     std::shared_ptr<std::mutex> mutex_ = std::make_shared<std::mutex>();
     std::shared_ptr<std::condition_variable> settled_ = std::make_shared<std::condition_variable>();
     std::condition_variable wake_;

@@ -25,7 +25,7 @@ int MixVolume(float v) {
 }  // namespace
 
 AudioBackend::AudioBackend(engine::Engine& engine)
-    : worker_(std::make_unique<WorkerThread>(engine)) {
+    : worker_(std::make_unique<WorkerThread>(engine, WorkerThread::Delivery::WhenDone)) {
     worker_->Run([this] { OpenDevice(); },
                  [this, alive = std::weak_ptr<int>(alive_)] {
                      if (alive.expired() || state_ != State::Opening) return;

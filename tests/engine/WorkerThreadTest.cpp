@@ -3,6 +3,7 @@
 // anything after it is gone. Run under ThreadSanitizer too.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -49,6 +50,40 @@ TEST(WorkerThread, ReadingsCompleteOnTheFrameLoopInOrder) {
         if (result.value) {
             EXPECT_EQ(result.value->frequency, i);
         }
+    }
+}
+
+// A reading lands on the frame after it was handed over however slow the thread is, so a session
+// replays frame for frame; work the game never reads (the sound device opening) lands when done,
+// and no frame waits for it.
+TEST(WorkerThread, EachDeliveryLandsOnItsFrame) {
+    using Delivery = platform::WorkerThread::Delivery;
+    for (const Delivery delivery : {Delivery::OnNextFrame, Delivery::WhenDone}) {
+        engine::Engine engine;
+        platform::WorkerThread worker(engine, delivery);
+        std::atomic<bool> release{false};
+        bool finished = false;
+        worker.Run(
+            [&] {
+                if (delivery == Delivery::WhenDone)
+                    while (!release) std::this_thread::yield();
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            },
+            [&] { finished = true; });
+        engine.Tick(1.0 / 60);
+        if (delivery == Delivery::OnNextFrame) {
+            EXPECT_TRUE(finished) << "the reading is waited for on the next frame";
+            continue;
+        }
+        EXPECT_FALSE(finished) << "nobody waits for work the game does not read";
+        release = true;
+        for (int frame = 0; frame < 2000 && !finished; ++frame) {
+            engine.Tick(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(worker.Pending(), 0);
     }
 }
 
