@@ -28,6 +28,9 @@ constexpr float kCameraBehind = 6.5f;
 constexpr Vec3 kBody{0.5f, 1.8f, 0.5f};
 constexpr int kStrands = 5;
 constexpr float kStartHairLength = 0.3f;
+// How fast the hair streams away from the head, in the model's frame: back and a little down, so
+// a strand's length is its lifetime times this, whatever the runner's speed or steering.
+constexpr Vec3 kHairFlow{0, -0.7f, -1.5f};
 
 void Parameters(engine::Animator& animator) {
     animator.AddParameter("Speed", engine::AnimatorParameterType::Float);
@@ -35,7 +38,9 @@ void Parameters(engine::Animator& animator) {
     animator.AddParameter("Win", engine::AnimatorParameterType::Trigger);
 }
 
-// The strands hang from the back of the head; each one's trail is as long as its lifetime.
+// The strands hang from the back of the head; each one's trail is as long as its lifetime. They
+// are laid in the model's own frame: laid in the world, a quick sideways step drew each strand as
+// a long bar sticking out of the head across the road.
 void Hair(engine::Engine& e, GameObject& model, PlayerBehaviorController& runner) {
     runner.CurrenthairColor = palette::kStartHair;
     runner.hairMat = engine::MakeMaterial(palette::kStartHair, "Hair");
@@ -49,6 +54,9 @@ void Hair(engine::Engine& e, GameObject& model, PlayerBehaviorController& runner
         trail.lifetime = kStartHairLength;
         trail.width = 0.12f;
         trail.endWidth = 0.04f;
+        trail.space = model;
+        trail.drift = kHairFlow;
+        trail.minVertexDistance = 0.06f;
         trail.SetSharedMaterial(runner.hairMat);
         runner.trails.emplace_back(trail);
     }
