@@ -17,6 +17,7 @@
 #include "scenes/game/hud/ResultPanel.h"
 #include "scenes/game/hud/RunMeter.h"
 #include "scenes/game/hud/StartPanel.h"
+#include "scenes/game/hud/StoryAgain.h"
 #include "scenes/widgets/Pictures.h"
 
 namespace scenes::game::hud {
@@ -64,6 +65,17 @@ GameObject& BuildPausePanel(engine::Engine& e, GameObject& canvas, CanvasControl
                ENGINE_BIND(&hud, CanvasController::HomeButtonClick));
     panel.SetActive(false);
     return panel;
+}
+
+// Under the coin badge, while the run waits: the level's story once more (see StoryAgain).
+void BuildStoryButton(engine::Engine& e, GameObject& topBar) {
+    constexpr engine::Vec2 kSize{260, 140};
+    GameObject& holder = MakeRect(
+        e, topBar, "StoryAgain",
+        {{1, 1}, {-kEdge - kSize.x / 2, kRowY - kBadgeHeight / 2 - 20 - kSize.y / 2}, kSize});
+    auto& again = holder.AddComponent<StoryAgain>();
+    MakeButton(e, holder, "StoryButton", {{0.5f, 0.5f}, {}, kSize}, "STORY", kTeal,
+               ENGINE_BIND(&again, StoryAgain::ShowStoryAgain));
 }
 
 struct TopRow {
@@ -175,6 +187,7 @@ GameHud BuildGameHud(engine::Engine& e) {
     GameObject& safeArea = widgets::FitToSafeArea(e, canvas);
     const TopRow top = BuildTopRow(e, safeArea, hud);
     made.meter = &BuildRunMeter(e, canvas, safeArea);
+    BuildStoryButton(e, safeArea);
     engine::ui::Button& pause = top.pause;
     BuildPlayHint(e, canvas);
     made.pausePanel = &BuildPausePanel(e, canvas, hud);
