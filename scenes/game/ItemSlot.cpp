@@ -20,9 +20,10 @@ engine::Ref<GameObject> Variant(engine::Engine& e, GameObject& appearance, const
     return Hidden(Shape(e, appearance, name, look));
 }
 
-void TaggedTrigger(engine::Engine& e, GameObject& appearance, GameObject& root, const char* tag) {
+void TaggedTrigger(engine::Engine& e, GameObject& appearance, GameObject& root, const char* tag,
+                   Vec3 size) {
     GameObject& trigger = Part(e, &appearance, std::string(tag) + "Trigger");
-    TriggerBox(trigger, tag, kItemTrigger, {0, kItemTrigger.y / 2, 0});
+    TriggerBox(trigger, tag, size, {0, size.y / 2, 0});
     trigger.AddComponent<CollectableItem>().parent = root;
 }
 
@@ -35,7 +36,7 @@ void RichLooks(engine::Engine& e, Item& item, GameObject& root) {
         Variant(e, rich, "Conditioner", {"conditioner", kBottle, palette::kConditioner}),
         Variant(e, rich, "HairColor", {"haircolor", {0.7f, 0.7f, 0.7f}, palette::kSwatchBox}),
     };
-    TaggedTrigger(e, rich, root, "MakeRich");
+    TaggedTrigger(e, rich, root, "MakeRich", kRichTrigger);
 }
 
 void PoorLooks(engine::Engine& e, Item& item, GameObject& root) {
@@ -46,7 +47,7 @@ void PoorLooks(engine::Engine& e, Item& item, GameObject& root) {
         Variant(e, poor, "Razor", {"razor", {0.9f, 0.9f, 0.9f}, palette::kDarkSteel}),
         Variant(e, poor, "UsedBottle", {"bottle", kBottle, palette::kSteel}),
     };
-    TaggedTrigger(e, poor, root, "MakePoor");
+    TaggedTrigger(e, poor, root, "MakePoor", kPoorTrigger);
 }
 
 }  // namespace

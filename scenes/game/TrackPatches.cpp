@@ -19,6 +19,10 @@ using engine::Vec3;
 
 constexpr float kRoadWidth = 3.7f;
 constexpr Vec3 kBarrier{1.7f, 0.9f, 0.4f};
+// A wall kills only where it plainly stands: its trigger leaves out a strip along its inner end
+// and a little of its depth, so a runner whose shoulder seems to clear the end does clear it.
+constexpr float kBarrierGrace = 0.25f;
+constexpr Vec3 kBarrierHit{kBarrier.x - kBarrierGrace, kBarrier.y, 0.3f};
 
 enum class Side { Left, Right };
 
@@ -55,8 +59,10 @@ GameObject& SideOf(engine::Engine& e, GameObject& root, const char* name, float 
 }
 
 // The gap a hidden side leaves: from the road's edge to a little short of the middle, so that a
-// runner in the middle passes it untouched. Each stretch of it costs once.
+// runner in the middle passes it untouched. Each stretch of it costs once, and only once the
+// runner is past its striped edge (the trigger starts `kGapGrace` further out).
 constexpr float kGapInner = 0.6f;
+constexpr float kGapGrace = 0.2f;
 constexpr float kGapStretch = 3.4f;
 
 GameObject& Gap(engine::Engine& e, GameObject& root, Side side) {
@@ -73,7 +79,8 @@ GameObject& Gap(engine::Engine& e, GameObject& root, Side side) {
     for (int i = 0; i < stretches; ++i) {
         GameObject& stretch =
             Part(e, &gap, "Stumble", {x, 0, 0.3f + kGapStretch * (static_cast<float>(i) + 0.5f)});
-        TriggerBox(stretch, "MakePoor", {width, 1, kGapStretch * 0.9f}, {0, 0.5f, 0});
+        TriggerBox(stretch, "MakePoor", {width - kGapGrace, 1, kGapStretch * 0.9f},
+                   {sign * kGapGrace / 2, 0.5f, 0});
         stretch.AddComponent<CollectableItem>().parent = stretch;
     }
     return Hidden(gap);
@@ -118,7 +125,8 @@ void Barrier(engine::Engine& e, const PatchParts& p, Side side, float z) {
         side == Side::Left ? -(kRoadWidth / 2 - kBarrier.x / 2) : kRoadWidth / 2 - kBarrier.x / 2;
     GameObject& wall = Part(e, &p.SideOf(side), "Barrier", {x, 0, z});
     Shape(e, wall, "Wall", {"box", kBarrier, palette::kDeadly}, {0, kBarrier.y / 2, 0});
-    TriggerBox(wall, "Death", kBarrier, {0, kBarrier.y / 2, 0});
+    const float outward = side == Side::Left ? -kBarrierGrace / 2 : kBarrierGrace / 2;
+    TriggerBox(wall, "Death", kBarrierHit, {outward, kBarrier.y / 2, 0});
     wall.AddComponent<FairStart>();
 }
 
