@@ -1,5 +1,7 @@
 #include "game/run/ScoreUpdate.h"
 
+#include <algorithm>
+
 #include "engine/Event.h"
 #include "game/SaturatingMath.h"
 #include "game/playerdata/PlayerData.h"
@@ -30,7 +32,7 @@ void ScoreUpdate::CompleteWin() {
     const std::int32_t score = cc->score;
     cc->scoreText->text = std::to_string(score);
     cc->LevelPanelscoreText->text = "Score : " + FormatAmount(score);
-    cc->gameCompleteUIPanel()->SetReward(RewardFor(score));
+    cc->gameCompleteUIPanel()->SetReward(RewardFor(score, coinsPerPoint));
     Invoke(kLevelCompleteDelay, [this] { LevelComplete(); });
     const std::int32_t level = PlayerData::GetInt("SelectedLevel", LevelNumber::kSelectedDefault);
     PlayerData::SetInt(StarsKey(level), StarsFor(GameManager::welthStatus));
@@ -46,9 +48,9 @@ void ScoreUpdate::LevelComplete() {
     Analytics::Report(analytics_events::kGamePlayComplete);
 }
 
-std::int32_t ScoreUpdate::RewardFor(std::int32_t score) {
+std::int32_t ScoreUpdate::RewardFor(std::int32_t score, std::int32_t coinsPerPoint) {
     const float share = static_cast<float>(score) * kRewardShare;
-    return SaturatingAdd(score, TruncateToInt32(share));
+    return SaturatingMul(SaturatingAdd(score, TruncateToInt32(share)), std::max(coinsPerPoint, 1));
 }
 
 std::int32_t ScoreUpdate::StarsFor(welthStatus tier) {

@@ -5,6 +5,7 @@
 #include "game/run/GroundManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/LevelNumber.h"
+#include "game/run/ScoreUpdate.h"
 #include "scenes/game/EndPatch.h"
 #include "scenes/game/LevelTable.h"
 #include "scenes/game/RunOutcome.h"
@@ -33,7 +34,7 @@ void Track(engine::Engine& e, const LevelValues& values, LevelManager& tuning) {
     engine::GameObject& track = Part(e, nullptr, "Track");
     auto& builder = track.AddComponent<GroundManager>();
     builder.PatchParent = track;
-    builder.Patches = TrackPatchTemplates();
+    builder.Patches = TrackPatchTemplates(values.softWalls ? Walls::Soft : Walls::Deadly);
     builder.endPatch = EndPatchTemplate(values.finale, tuning);
     builder.patchLength = kPatchLength;
     builder.maxNumberOfPatches = kLongestTrack;
@@ -49,6 +50,7 @@ void BuildGameScene(engine::Engine& e) {
     engine::GameObject& runner = BuildRunner(e, camera);
     Track(e, values, tuning);
     const hud::GameHud hud = hud::BuildGameHud(e);
+    hud.scoreUpdate->coinsPerPoint = values.coinsPerPoint;
     hud.meter->camera = camera;
     hud.meter->target = runner;
     runner.GetComponent<RunOutcome>()->flash = *hud.hitFlash;

@@ -18,10 +18,11 @@ using engine::GameObject;
 using engine::Vec3;
 
 constexpr float kRoadWidth = 3.7f;
-constexpr Vec3 kBarrier{1.7f, 0.9f, 0.4f};
-// A wall kills only where it plainly stands: its trigger leaves out a strip along its inner end
-// and a little of its depth, so a runner whose shoulder seems to clear the end does clear it.
-constexpr float kBarrierGrace = 0.25f;
+// A wall as it looks, and where it kills: the look reaches the road's middle line, the deadly part
+// stops a little short of it and is a little thinner, so a runner whose shoulder seems to clear
+// the wall's end does clear it (one in the middle still does not).
+constexpr Vec3 kBarrier{1.85f, 0.9f, 0.4f};
+constexpr float kBarrierGrace = 0.15f;
 constexpr Vec3 kBarrierHit{kBarrier.x - kBarrierGrace, kBarrier.y, 0.3f};
 
 enum class Side { Left, Right };
@@ -119,14 +120,17 @@ void SwingingSlot(engine::Engine& e, const PatchParts& p, Side side, float z, fl
         BuildMovingItemSlot(e, p.SideOf(side), from, {reach, 0, 0}, 1.3f));
 }
 
-// A red wall across one side: the runner has to be on the other side when it gets there.
-void Barrier(engine::Engine& e, const PatchParts& p, Side side, float z) {
+// A red wall across one side: the runner has to be on the other side when it gets there. A soft
+// one is a poor item the runner breaks through (it goes, as a picked item does).
+void Barrier(engine::Engine& e, const PatchParts& p, Side side, float z, Walls walls) {
     const float x =
         side == Side::Left ? -(kRoadWidth / 2 - kBarrier.x / 2) : kRoadWidth / 2 - kBarrier.x / 2;
     GameObject& wall = Part(e, &p.SideOf(side), "Barrier", {x, 0, z});
     Shape(e, wall, "Wall", {"box", kBarrier, palette::kDeadly}, {0, kBarrier.y / 2, 0});
     const float outward = side == Side::Left ? -kBarrierGrace / 2 : kBarrierGrace / 2;
-    TriggerBox(wall, "Death", kBarrierHit, {outward, kBarrier.y / 2, 0});
+    const bool soft = walls == Walls::Soft;
+    TriggerBox(wall, soft ? "MakePoor" : "Death", kBarrierHit, {outward, kBarrier.y / 2, 0});
+    if (soft) wall.AddComponent<CollectableItem>().parent = wall;
     wall.AddComponent<FairStart>();
 }
 
@@ -137,23 +141,23 @@ GameObject& PlainPatch(engine::Engine& e, GameObject* parent) {
 }
 
 // The slot beside the wall leaves a narrow way between the two when it shows a poor item.
-GameObject& LeftBarrierPatch(engine::Engine& e, GameObject* parent) {
+GameObject& LeftBarrierPatch(engine::Engine& e, GameObject* parent, Walls walls) {
     const PatchParts p = Begin(e, parent, "Patch.LeftWall", palette::kSeams[1]);
     Row(e, p, 0.8f);
     Row(e, p, 2.8f);
-    Barrier(e, p, Side::Left, 5.6f);
+    Barrier(e, p, Side::Left, 5.6f, walls);
     Slot(e, p, Side::Right, 5.6f);
     Row(e, p, 8.2f);
     Row(e, p, 10.2f);
     return p.root;
 }
 
-GameObject& SwingPatch(engine::Engine& e, GameObject* parent) {
+GameObject& SwingPatch(engine::Engine& e, GameObject* parent, Walls walls) {
     const PatchParts p = Begin(e, parent, "Patch.Swings", palette::kSeams[2]);
     Row(e, p, 0.8f);
     SwingingSlot(e, p, Side::Left, 3.0f, 0.7f);
     SwingingSlot(e, p, Side::Right, 3.0f, 0.7f);
-    Barrier(e, p, Side::Right, 5.8f);
+    Barrier(e, p, Side::Right, 5.8f, walls);
     Row(e, p, 8.3f);
     Row(e, p, 10.3f);
     return p.root;
@@ -171,8 +175,14 @@ void BuildStartApron(engine::Engine& e) {
               {x, 0.01f, kLength / 2});
 }
 
-std::vector<engine::Template> TrackPatchTemplates() {
-    return {{PlainPatch}, {LeftBarrierPatch}, {SwingPatch}};
+std::vector<engine::Template> TrackPatchTemplates(Walls walls) {
+    return {{PlainPatch},
+            {[walls](engine::Engine& e, GameObject* parent) -> GameObject& {
+                return LeftBarrierPatch(e, parent, walls);
+            }},
+            {[walls](engine::Engine& e, GameObject* parent) -> GameObject& {
+                return SwingPatch(e, parent, walls);
+            }}};
 }
 
 }  // namespace scenes::game

@@ -36,7 +36,7 @@ TEST(RemotePacingFlow, TheSecondNavigationShowsAnInterstitialWithFrequencyTwo) {
     driver_test::WriteAll(config, ConfigWith(server.Url("/good")));
     driver_test::WriteAll(script, R"(ads secondary interstitial ready
 http-wait
-pref set SelectedLevel int 1
+pref set SelectedLevel int 3
 scene Game
 autopilot straight
 seconds 10

@@ -43,7 +43,7 @@ TEST(HintArrows, BesidePlayUntilTheFirstWinNudgingTowardItButNeverOnIt) {
 TEST(HintArrows, UnderTheHintOnlyWhileTheRunWaitsForTheThumb) {
     driver_test::Session session;
     // As a run starts with a video ready: the first run asks for it and is lost to the wall.
-    ASSERT_EQ(session.Run("ads primary rewarded ready\npref set SelectedLevel int 1\nscene Game\n"
+    ASSERT_EQ(session.Run("ads primary rewarded ready\npref set SelectedLevel int 3\nscene Game\n"
                           "autopilot straight\nseconds 10\nautopilot off\ntap ReplayButton\n"
                           "frames 2\nexpect shown \"BONUS START\"\n"),
               0);
