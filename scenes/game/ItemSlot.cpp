@@ -6,6 +6,7 @@
 #include "game/run/MoverItem.h"
 #include "scenes/game/Palette.h"
 #include "scenes/game/SceneParts.h"
+#include "scenes/game/Turntable.h"
 
 namespace scenes::game {
 namespace {
@@ -18,6 +19,12 @@ constexpr Vec3 kBottle{0.8f, 0.8f, 0.8f};
 engine::Ref<GameObject> Variant(engine::Engine& e, GameObject& appearance, const char* name,
                                 const Look& look) {
     return Hidden(Shape(e, appearance, name, look));
+}
+
+// A flat disc on the road under the item: mint for what helps, red for what hurts, so the two
+// read apart at a glance long before their shapes do.
+void Base(engine::Engine& e, GameObject& appearance, engine::Color colour) {
+    Shape(e, appearance, "Base", {"cylinder", {0.78f, 0.015f, 0.78f}, colour}, {0, 0.012f, 0});
 }
 
 void TaggedTrigger(engine::Engine& e, GameObject& appearance, GameObject& root, const char* tag,
@@ -36,6 +43,8 @@ void RichLooks(engine::Engine& e, Item& item, GameObject& root) {
         Variant(e, rich, "Conditioner", {"conditioner", kBottle, palette::kConditioner}),
         Variant(e, rich, "HairColor", {"haircolor", {0.7f, 0.7f, 0.7f}, palette::kSwatchBox}),
     };
+    for (const auto& look : item.objects) look->AddComponent<Turntable>();
+    Base(e, rich, palette::kGoodBase);
     TaggedTrigger(e, rich, root, "MakeRich", kRichTrigger);
 }
 
@@ -47,6 +56,7 @@ void PoorLooks(engine::Engine& e, Item& item, GameObject& root) {
         Variant(e, poor, "Razor", {"razor", {0.9f, 0.9f, 0.9f}, palette::kDarkSteel}),
         Variant(e, poor, "UsedBottle", {"bottle", kBottle, palette::kSteel}),
     };
+    Base(e, poor, palette::kBadBase);
     TaggedTrigger(e, poor, root, "MakePoor", kPoorTrigger);
 }
 

@@ -13,6 +13,7 @@
 #include "game/run/TriggerCaller.h"
 #include "scenes/game/Palette.h"
 #include "scenes/game/RunOutcome.h"
+#include "scenes/game/RunnerMotion.h"
 #include "scenes/game/SceneParts.h"
 #include "scenes/game/SkinLooks.h"
 
@@ -41,7 +42,7 @@ void Parameters(engine::Animator& animator) {
 // The strands hang from the back of the head; each one's trail is as long as its lifetime. They
 // are laid in the model's own frame: laid in the world, a quick sideways step drew each strand as
 // a long bar sticking out of the head across the road.
-void Hair(engine::Engine& e, GameObject& model, PlayerBehaviorController& runner) {
+GameObject& Hair(engine::Engine& e, GameObject& model, PlayerBehaviorController& runner) {
     runner.CurrenthairColor = palette::kStartHair;
     runner.hairMat = engine::MakeMaterial(palette::kStartHair, "Hair");
     GameObject& hair = Part(e, &model, "Hair", {0, 1.55f, 0});
@@ -61,6 +62,29 @@ void Hair(engine::Engine& e, GameObject& model, PlayerBehaviorController& runner
         runner.trails.emplace_back(trail);
     }
     runner.mustOnObjects = {hair};
+    return hair;
+}
+
+// A shower of confetti in three colours from above the head. It hangs under the hair, which every
+// outfit shows, so it goes with the model into the finale.
+engine::ParticleSystem& Confetti(engine::Engine& e, GameObject& hair) {
+    constexpr engine::Color kColours[] = {
+        {1.0f, 0.8f, 0.3f, 1}, {0.98f, 0.42f, 0.68f, 1}, {0.3f, 0.8f, 0.85f, 1}};
+    GameObject& host = Part(e, &hair, "Confetti", {0, 1.0f, 0});
+    engine::ParticleSystem* first = nullptr;
+    for (const engine::Color& colour : kColours) {
+        GameObject& at = first ? Part(e, &host, "Colour") : host;
+        auto& confetti = at.AddComponent<engine::ParticleSystem>();
+        confetti.startColor = colour;
+        confetti.startSpeed = 5;
+        confetti.coneAngle = 60;
+        confetti.startLifetime = 1.4f;
+        confetti.gravityModifier = 0.5f;
+        confetti.startSize = 0.14f;
+        confetti.bursts = {{0, 20}, {0.15f, 15}};
+        if (!first) first = &confetti;
+    }
+    return *first;
 }
 
 // One skin's outfit on the runner: the body in the outfit's colour and its accessory.
@@ -87,7 +111,23 @@ void Model(engine::Engine& e, GameObject& root) {
     auto& runner = model.AddComponent<PlayerBehaviorController>();
     runner.anim = animator;
     Outfits(e, model, runner);
-    Hair(e, model, runner);
+    GameObject& hair = Hair(e, model, runner);
+    auto& motion = model.AddComponent<RunnerMotion>();
+    motion.animator = animator;
+    motion.confetti = Confetti(e, hair);
+}
+
+// A small burst at the head for a pick-up, found by name by the scene's builder.
+void PickupBurst(engine::Engine& e, GameObject& root, const char* name, engine::Color colour,
+                 int count, float gravity) {
+    auto& burst = Part(e, &root, name, {0, 2.0f, 0.2f}).AddComponent<engine::ParticleSystem>();
+    burst.startColor = colour;
+    burst.startSpeed = 2.5f;
+    burst.coneAngle = 70;
+    burst.startLifetime = 0.5f;
+    burst.startSize = 0.1f;
+    burst.gravityModifier = gravity;
+    burst.bursts = {{0, count}};
 }
 
 }  // namespace
@@ -126,6 +166,8 @@ GameObject& BuildRunner(engine::Engine& e, engine::Camera& runCamera) {
     sparks.gravityModifier = 0.8f;
     sparks.bursts = {{0, 40}};
     outcome.sparks = sparks;
+    PickupBurst(e, root, "PickupSparkle", {0.55f, 0.95f, 0.6f, 1}, 18, -0.3f);
+    PickupBurst(e, root, "HairSnip", palette::kStartHair, 14, 0.6f);
     return root;
 }
 

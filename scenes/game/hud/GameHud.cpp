@@ -147,6 +147,17 @@ engine::ui::Image& BuildHitFlash(engine::Engine& e, GameObject& canvas) {
     return image;
 }
 
+// The cause of a lost run on a dark band across the upper screen, between the hit and the lose
+// card; the band moves with its text.
+engine::ui::Text& BuildLossHeadline(engine::Engine& e, GameObject& canvas) {
+    GameObject& band = MakePanel(e, canvas, "LossHeadline", {{0.5f, 0.5f}, {0, 300}, {960, 140}},
+                                 {0.1f, 0.06f, 0.18f, 0.75f});
+    engine::ui::Text& text =
+        MakeLabel(e, band, "LossHeadlineText", {{0.5f, 0.5f}, {}, {920, 110}}, "", 60);
+    band.SetActive(false);
+    return text;
+}
+
 // Above the thumb's resting place, below the runner: what to do, and a finger that shows it.
 void BuildPlayHint(engine::Engine& e, GameObject& canvas) {
     constexpr engine::Vec2 kSize{760, 300};
@@ -195,6 +206,7 @@ GameHud BuildGameHud(engine::Engine& e) {
     auto& escape = canvas.AddComponent<PauseOnEscape>();
     escape.pauseButton = pause;
     escape.pausePanel = *made.pausePanel;
+    made.lossHeadline = &BuildLossHeadline(e, canvas);
     made.resultPanel = &BuildResultPanel(e, canvas, hud);
     made.startPanel = &BuildStartPanel(e, canvas, *made.pausePanel);
     BuildCoinFlight(e, canvas, *made.resultPanel, top.coinIcon);

@@ -110,6 +110,11 @@ bool RunMeter::HeadOnCanvas(engine::Vec2& at) const {
 // 1. The meter swells and settles. 2. Meanwhile the pop rises from the head and fades.
 engine::Routine RunMeter::Bump(std::int32_t change) {
     const int mine = ++bumps_;
+    if (change > 0 && gainBurst) gainBurst->Play();
+    if (change < 0 && snip) {
+        if (runner_) snip->startColor = runner_->CurrenthairColor;
+        snip->Play();
+    }
     if (pop) {
         pop->text = PopText(change);
         pop->color = change > 0 ? kGain : kLoss;

@@ -4,7 +4,8 @@
 // amount by a green banknote (the coin total keeps the gold coin on the right), the tier's name
 // and a bar of six steps whose second and fifth marks are where the stars begin. Every change of
 // the money bumps the meter and pops "+1" or "-1" at the runner's head, green or red, rising and
-// fading, so each pick-up shows what it did where the eye is. It hides when the run camera is off
+// fading, with a sparkle at the head for a gain and a puff of cut hair for a loss, so each
+// pick-up shows what it did where the eye is. It hides when the run camera is off
 // (the finale) or the run is over.
 #include <array>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -35,7 +37,9 @@ class RunMeter : public engine::Component {
     engine::Ref<engine::ui::Text> tierText;
     std::array<engine::Ref<engine::ui::Image>, kSteps> steps;
     engine::Ref<engine::ui::Text> pop;  // "+1" / "-1" at the head, on the canvas's own plane
-    float headHeight = 2.3f;            // world units above the runner's feet
+    engine::Ref<engine::ParticleSystem> gainBurst;  // sparkles at the head on a gain
+    engine::Ref<engine::ParticleSystem> snip;       // bits of hair, in its colour, on a loss
+    float headHeight = 2.3f;                        // world units above the runner's feet
 
     // The tier's name as the meter shows it. The first tier is where every run starts, so it reads
     // as a start, not as a verdict.
