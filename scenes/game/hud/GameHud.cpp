@@ -30,7 +30,7 @@ constexpr float kRowY = widgets::kTopRowY;
 constexpr float kBadgeHeight = 150;
 constexpr float kEdge = 20;  // between a badge and the screen's side
 constexpr engine::Color kNote{0.30f, 0.72f, 0.38f, 1};
-constexpr engine::Color kNoteInk{0.10f, 0.35f, 0.15f, 1};
+constexpr engine::Color kNoteInk{0.05f, 0.20f, 0.08f, 1};
 
 void BuildLevelBadge(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
     constexpr float kWidth = 260;
@@ -133,7 +133,7 @@ RunMeter& BuildRunMeter(engine::Engine& e, GameObject& canvas, GameObject& topBa
                       {{0.5f, 0}, {left + static_cast<float>(i) * (kStep + kGap), 20}, {kStep, 14}},
                       {1, 1, 1, 0.25f})
                 .GetComponent<engine::ui::Image>();
-    meter.pop = MakeLabel(e, root, "MoneyPop", {{0, 0}, {}, {240, 90}}, "", 72);
+    meter.pop = MakeLabel(e, root, "MoneyPop", {{0, 0}, {}, {260, 110}}, "", 88);
     meter.pop->Object().SetActive(false);
     return meter;
 }

@@ -16,8 +16,8 @@ namespace {
 constexpr engine::Color kStepOff{1, 1, 1, 0.25f};
 constexpr engine::Color kStepOn{1, 0.78f, 0.2f, 1};
 constexpr engine::Color kStepStar{0.98f, 0.42f, 0.68f, 1};
-constexpr engine::Color kGain{0.45f, 0.95f, 0.45f, 1};
-constexpr engine::Color kLoss{1.0f, 0.35f, 0.35f, 1};
+constexpr engine::Color kGain{0.10f, 0.55f, 0.22f, 1};
+constexpr engine::Color kLoss{0.82f, 0.10f, 0.12f, 1};
 
 constexpr int kBumpFrames = 15;  // the meter swells and settles in a quarter of a second
 constexpr float kBumpScale = 0.3f;
