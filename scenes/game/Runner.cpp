@@ -29,9 +29,9 @@ constexpr float kCameraBehind = 6.5f;
 constexpr Vec3 kBody{0.5f, 1.8f, 0.5f};
 constexpr int kStrands = 5;
 constexpr float kStartHairLength = 0.3f;
-// How fast the hair streams away from the head, in the model's frame: back and a little down, so
+// How fast the hair flows from the head, in the model's frame: mostly down the back, so
 // a strand's length is its lifetime times this, whatever the runner's speed or steering.
-constexpr Vec3 kHairFlow{0, -0.7f, -1.5f};
+constexpr Vec3 kHairFlow{0, -1.0f, -0.6f};
 
 void Parameters(engine::Animator& animator) {
     animator.AddParameter("Speed", engine::AnimatorParameterType::Float);
