@@ -16,7 +16,8 @@ constexpr std::int32_t kCoinsPerPoint = 4;
 
 // Levels 1 to 3 are where a new player learns to steer: their walls cost money instead of the run,
 // and they start with about seven money (a little more than later levels), so a player who steers
-// at all does not lose them; the way holds what a strong run brings on top.
+// at all does not lose them; the way holds what a strong run brings on top, and a tier step is a
+// single item, so a newcomer who weaves and picks up a couple of bottles already earns a star.
 constexpr std::int32_t kSoftWallLevels = 3;
 
 // Every level has the same item mix (bounds 5 and 5: six rich items in ten, a third of them
@@ -40,9 +41,9 @@ struct Row {
 };
 
 constexpr std::array<Row, kTunedLevels> kRows = {{
-    {27, 1.4f, {6, 8}},  // 1: threshold 27, start 7, way 32
-    {28, 1.4f, {6, 8}},  // 2: threshold 28, start 7, way 32
-    {15, 1.4f, {6, 8}},  // 3: threshold 30, start 7, way 32
+    {27, 1.0f, {6, 8}},  // 1: threshold 27, start 7, way 32
+    {28, 1.0f, {6, 8}},  // 2: threshold 28, start 7, way 32
+    {15, 1.0f, {6, 8}},  // 3: threshold 30, start 7, way 32
     {6, 1.4f, {5, 7}},   // 4: threshold 18, start 4, way 22
     {5, 1.4f, {5, 7}},   // 5: threshold 20, start 5, way 22
     {4, 1.4f, {5, 7}},   // 6: threshold 20, start 5, way 22
