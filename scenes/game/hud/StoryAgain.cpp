@@ -5,6 +5,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/run/CutSceneManager.h"
 #include "game/run/GameManager.h"
+#include "game/run/LevelNumber.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/StoryChapter.h"
 
@@ -12,7 +13,7 @@ namespace scenes::game::hud {
 namespace {
 
 int LevelIndex() {
-    return PlayerData::GetInt("SelectedLevel", 0);
+    return LevelNumber::Current();
 }
 
 }  // namespace
