@@ -8,6 +8,8 @@
 #include "game/ads/AdFileDownloader.h"
 #include "game/ads/PrimaryAdsCaller.h"
 #include "game/ads/backupAds.h"
+#include "game/playerdata/PlayerData.h"
+#include "game/playerdata/Settings.h"
 #include "game/services/ConfigKeys.h"
 
 using CoustomAdsScriptsByKX::AdFileDownloader;
@@ -34,11 +36,11 @@ engine::Routine AdManager::checkInternetConnection() {
         const std::string& address = e.device.config.Get(game_config::keys::kProbeUrl);
         // Asked as a document, not as configuration: only an http(s) page that comes back over
         // the network says the device is online, and a local file never does.
-        const net::WebRequestHandle probe =
-            e.device.Web().GetText(address, net::UrlOrigin::Document);
+        net::WebRequestHandle probe = e.device.Web().GetText(address, net::UrlOrigin::Document);
         co_await engine::WaitFor(probe);
         // An error status counts as an error: the page did not come back.
         isInternetWorking = !probe->Failed();
+        engine::ReleaseOffFrame(e.device.Work(), std::move(probe));
         co_await engine::WaitSeconds{1};
     }
 }
@@ -117,7 +119,15 @@ void AdManager::LoadInterstitialAd() {
 void AdManager::ShowInterstitialAd() {
     if (!AdsSwitchedOn()) return;
     if (fCount < std::numeric_limits<std::int32_t>::max()) ++fCount;
-    if (fCount >= fd->Frequency() && checkAndShowAd()) fCount = 0;
+    if (fCount < fd->Frequency()) return;
+    // Due by the pacing, but held back for a newcomer or right after the last one; the count
+    // stays due, so the first moment the guard allows shows it.
+    const double now = GetEngine().GetTime().Now();
+    if (!guard_.Allows(PlayerData::GetInt("Level", 0), now)) return;
+    if (checkAndShowAd()) {
+        fCount = 0;
+        guard_.Shown(now);
+    }
 }
 
 void AdManager::ShowInterstitialAd(bool /*isMust*/) {
@@ -139,12 +149,19 @@ bool AdManager::isInterstitialReady() const {
 
 // ---- banner ----
 
+// No banner before the player has answered the consent question, either way (a consent stored
+// before answers were recorded counts as one): the answer decides what the networks may do, and
+// the question's screen is no place for an ad.
+bool AdManager::ConsentAnswered() {
+    return Settings::isConsentAnswered() || Settings::isCCPA_GDPR();
+}
+
 void AdManager::ShowBannerAdTop() {
-    if (AdsSwitchedOn()) CBC->RequestShowBanner();
+    if (AdsSwitchedOn() && ConsentAnswered()) CBC->RequestShowBanner();
 }
 
 void AdManager::ShowBannerAdBottom() {
-    if (AdsSwitchedOn()) CBC->LoadandShowBannerBottom();
+    if (AdsSwitchedOn() && ConsentAnswered()) CBC->LoadandShowBannerBottom();
 }
 
 void AdManager::DestroyBanner() {

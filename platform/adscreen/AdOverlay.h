@@ -9,6 +9,7 @@
 // With a player at the window an interstitial waits for its close button; without one (a script
 // drives the window) it closes by itself when its countdown ends, as in headless runs.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/InputEvent.h"
@@ -22,7 +23,8 @@ class Engine;
 
 namespace platform::simads {
 class SimNetworkCore;
-}
+struct FullScreenAd;
+}  // namespace platform::simads
 
 namespace platform::adscreen {
 
@@ -42,6 +44,9 @@ class AdOverlay final : public gles::ScreenOverlay {
     void ShieldInput() override;
     void Draw(gles::QuadBatch& batch, int width, int height) override;
 
+    // Hears each ad the player closes or skips (0 primary network, 1 secondary), before it ends.
+    std::function<void(std::uint8_t network)> onDismiss;
+
   private:
     struct Press {
         const simads::SimNetworkCore* network = nullptr;
@@ -52,6 +57,7 @@ class AdOverlay final : public gles::ScreenOverlay {
                                                             int width, int height);
     [[nodiscard]] bool OverButton(engine::Vec2 pixel, int width, int height) const;
     void Activate();
+    void Dismiss(const simads::FullScreenAd& shown);
 
     engine::Engine& engine_;
     gles::TextCache& text_;

@@ -12,6 +12,7 @@
 #include "game/run/PlayerController.h"
 #include "game/run/TriggerCaller.h"
 #include "scenes/game/Palette.h"
+#include "scenes/game/RunFocus.h"
 #include "scenes/game/RunOutcome.h"
 #include "scenes/game/RunnerMotion.h"
 #include "scenes/game/SceneParts.h"
@@ -168,6 +169,7 @@ GameObject& BuildRunner(engine::Engine& e, engine::Camera& runCamera) {
     outcome.sparks = sparks;
     PickupBurst(e, root, "PickupSparkle", {0.55f, 0.95f, 0.6f, 1}, 18, -0.3f);
     PickupBurst(e, root, "HairSnip", palette::kStartHair, 14, 0.6f);
+    root.AddComponent<RunFocus>();
     return root;
 }
 

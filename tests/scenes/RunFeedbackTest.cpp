@@ -92,7 +92,9 @@ TEST_F(RunFeedback, AWonRunsStarsLightOneAfterTheOther) {
     ASSERT_EQ(session.Run("expect pref levelStars0 2\n"), 0) << "a careful run earns both";
     const auto lit = [&] {
         int n = 0;
-        for (const auto& star : card.stars) n += star->color.a > 0.5f;
+        for (const auto& star : card.stars)
+            n += star->color.r == scenes::game::hud::ResultCard::kStarOn.r &&
+                 star->color.b == scenes::game::hud::ResultCard::kStarOn.b;
         return n;
     };
     EXPECT_EQ(lit(), 0) << "as the panel arrives";

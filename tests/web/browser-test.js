@@ -2,11 +2,12 @@
 // splash, consent, home, into level 1, steered by touch drags to the result panel of a won level
 // (the game hearing no mouse at all); the coins it pays are still there after a reload; with the
 // server stopped a reload still plays, into the level (the service worker); the console shows no
-// error. Any step that does not happen fails the test. Screenshots go to
-// docs/screenshots/web-*.png, and the page's figures (first frame, frame times) are printed at the
-// end.
+// error. SAVE REPLAY on the on-screen log downloads the session so far, which the native build
+// (NATIVE_TRESSRUN, when given) must replay as recorded. Any step that does not happen fails the
+// test. Screenshots go to docs/screenshots/web-*.png, and the page's figures (first frame, frame
+// times) are printed at the end.
 //
-//   node browser-test.js SITE_DIR SCREENSHOT_DIR
+//   node browser-test.js SITE_DIR SCREENSHOT_DIR [NATIVE_TRESSRUN]
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -15,7 +16,20 @@ const { startServer } = require('./serve.js');
 const { WIDTH, HEIGHT, sleep, fail, screen, waitFor, buttonLabelled, tap, launchBrowser, openGame,
         playIntoLevel, playLevel, percentile } = require('./touch-play.js');
 
-const [siteDir, shotDir] = process.argv.slice(2);
+const { spawnSync } = require('child_process');
+
+const [siteDir, shotDir, nativeTressrun] = process.argv.slice(2);
+
+// The first file in `dir` whose name matches `pattern`, once it is whole.
+async function downloaded(dir, pattern, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const name = fs.readdirSync(dir).find((n) => pattern.test(n));
+    if (name) return path.join(dir, name);
+    await sleep(200);
+  }
+  fail(`nothing matching ${pattern} was downloaded`);
+}
 
 async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
@@ -78,6 +92,25 @@ async function main() {
     await tap(page, collect, take);
     const paid = await waitFor(page, 'the reward paid', (s) => s.coins > coinsBefore, 10);
     console.log(`coins after level 1: ${coinsBefore} → ${paid.coins}`);
+
+    // SAVE REPLAY on the on-screen log (backquote shows it) downloads the session so far; the
+    // native build replays it frame for frame.
+    if (nativeTressrun) {
+      const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'tressrun-replay-'));
+      const cdp = await browser.target().createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      await page.keyboard.press('Backquote');
+      const save = /^save replay$/i;
+      await tap(page, await waitFor(page, 'SAVE REPLAY', (s) => buttonLabelled(s, save), 10), save);
+      const file = await downloaded(downloads, /^replay-.*\.trr$/, 20);
+      await page.keyboard.press('Backquote');
+      const run = spawnSync(nativeTressrun, ['--headless', '--quiet', '--replay', file]);
+      const said = `${run.stdout}${run.stderr}`.trim();
+      if (run.status !== 0 || !/: as recorded$/m.test(said))
+        fail(`the page's replay did not replay natively (status ${run.status}): ${said}`);
+      console.log(`the page's replay, natively: ${said}`);
+      fs.rmSync(downloads, { recursive: true, force: true });
+    }
 
     // A hidden page (another app in front) pauses the game as the desktop's minimised window
     // does, and takes up again when shown.

@@ -18,6 +18,7 @@
 #include "scenes/game/hud/RunMeter.h"
 #include "scenes/game/hud/StartPanel.h"
 #include "scenes/game/hud/StoryAgain.h"
+#include "scenes/widgets/LandscapeLayout.h"
 #include "scenes/widgets/Pictures.h"
 
 namespace scenes::game::hud {
@@ -87,9 +88,12 @@ TopRow BuildTopRow(engine::Engine& e, GameObject& canvas, CanvasController& hud)
     BuildLevelBadge(e, canvas, hud);
     GameObject& coinIcon = BuildCoinBadge(e, canvas, hud);
     hud.scoreText =
-        MakeLabel(e, canvas, "ScoreText", {{0.5f, 1}, {0, kRowY - 160}, {500, 110}}, "", 84);
-    return {MakeButton(e, canvas, "PauseButton", {{0.5f, 1}, {0, kRowY}, {150, 150}}, "II", kTeal,
-                       ENGINE_BIND(&hud, CanvasController::PauseButtonClick)),
+        MakeLabel(e, canvas, "ScoreText", {{0.5f, 1}, {0, kRowY - 160}, {500, 110}}, "", 84, kInk);
+    // Beside the level badge, in the corner: clear of the far end of the road, where what is
+    // coming appears, in either orientation.
+    constexpr float kPauseX = kEdge + 260 + kEdge + 75;
+    return {MakeButton(e, canvas, "PauseButton", {{0, 1}, {kPauseX, kRowY}, {150, 150}}, "II",
+                       kTeal, ENGINE_BIND(&hud, CanvasController::PauseButtonClick)),
             coinIcon};
 }
 
@@ -117,7 +121,7 @@ RunMeter& BuildRunMeter(engine::Engine& e, GameObject& canvas, GameObject& topBa
     GameObject& body = MakePanel(
         e, topBar, "MeterBody",
         {{0, 1}, {kEdge + kSize.x / 2, kRowY - kBadgeHeight / 2 - 20 - kSize.y / 2}, kSize},
-        {0.1f, 0.06f, 0.18f, 0.7f});
+        {0.1f, 0.06f, 0.18f, 0.82f});
     meter.body = body;
     // A green banknote: the run's money, apart from the gold coins of the total.
     GameObject& note = MakePanel(e, body, "MeterNote", {{0, 1}, {52, -36}, {64, 40}}, kNote);
@@ -162,7 +166,7 @@ engine::ui::Text& BuildLossHeadline(engine::Engine& e, GameObject& canvas) {
 void BuildPlayHint(engine::Engine& e, GameObject& canvas) {
     constexpr engine::Vec2 kSize{760, 300};
     GameObject& card =
-        MakePanel(e, canvas, "PlayHint", {{0.5f, 0}, {0, 520}, kSize}, {0.1f, 0.06f, 0.18f, 0.6f});
+        MakePanel(e, canvas, "PlayHint", {{0.5f, 0}, {0, 520}, kSize}, {0.1f, 0.06f, 0.18f, 0.82f});
     auto& hint = card.AddComponent<PlayHint>();
     MakeLabel(e, card, "HintTitle", {{0.5f, 1}, {0, -60}, {700, 80}}, "HOLD AND DRAG", 64);
     MakeLabel(e, card, "HintLine", {{0.5f, 1}, {0, -125}, {700, 50}}, "TO WALK AND STEER", 38,
@@ -196,6 +200,8 @@ GameHud BuildGameHud(engine::Engine& e) {
     made.hitFlash = &BuildHitFlash(e, canvas);
     // The top row keeps to the safe area; drawn above the veil.
     GameObject& safeArea = widgets::FitToSafeArea(e, canvas);
+    // On its side the level keeps its corners: the road runs up the middle of the screen.
+    canvas.GetComponent<widgets::LandscapeLayout>()->fold = false;
     const TopRow top = BuildTopRow(e, safeArea, hud);
     made.meter = &BuildRunMeter(e, canvas, safeArea);
     BuildStoryButton(e, safeArea);

@@ -12,7 +12,6 @@
 namespace scenes::game::hud {
 namespace {
 
-constexpr engine::Color kStarOff{0.16f, 0.12f, 0.28f, 0.18f};
 constexpr int kPopFrames = 18;   // the body's pop, 0.3 s
 constexpr int kStarFrames = 15;  // a star's bounce, 0.25 s
 constexpr float kStarSwell = 0.6f;
@@ -53,7 +52,7 @@ engine::Routine ResultCard::Arrive(int earned) {
     for (int i = 0; i < earned && i < static_cast<int>(stars.size()); ++i) {
         engine::ui::Text* star = stars[static_cast<std::size_t>(i)].Get();
         if (!star) continue;
-        star->color = kGold;
+        star->color = kStarOn;
         if (SoundManager::Instance) SoundManager::Instance->PlayOtherSound(1);
         for (int frame = 0; frame <= kStarFrames; ++frame) {
             const float t = static_cast<float>(frame) / kStarFrames;

@@ -26,6 +26,9 @@ class ResultCard : public engine::Component {
     engine::Ref<engine::ui::Text> lossText;
     engine::Ref<engine::ui::Text> adviceText;
 
+    // Both read on the card: an amber star for one earned, a muted slot for one missed.
+    static constexpr engine::Color kStarOn{0.9f, 0.42f, 0, 1};
+    static constexpr engine::Color kStarOff{0.55f, 0.5f, 0.64f, 1};
     static constexpr double kFirstStar = 0.45;   // seconds after the panel shows
     static constexpr double kStarSpacing = 0.4;  // between two stars
 
