@@ -181,6 +181,47 @@ void PrintTable(const std::vector<Run>& runs, int seeds) {
     }
 }
 
+// What the wins pay over the levels, for the careful and the average player: the mean reward of
+// a level's wins summed from level 1 on (a lost level is played again until won, and its wins are
+// what it pays; a video's doubling, the wheel and the daily gift come on top), and the level at
+// which the sum first buys the cheapest skin.
+void PrintSavings(const std::vector<Run>& runs) {
+    constexpr int kCheapestSkin = 500;
+    constexpr std::array kSavers = {0, 1};                     // rich, average in kPilots
+    std::map<std::pair<int, int>, std::pair<long, int>> paid;  // (level, pilot) -> (sum, wins)
+    for (const Run& r : runs)
+        if (r.won) {
+            auto& [sum, wins] = paid[{r.level, r.pilot}];
+            sum += r.reward;
+            ++wins;
+        }
+    std::map<int, std::array<double, kSavers.size()>> saved;
+    std::array<double, kSavers.size()> total{};
+    std::array<int, kSavers.size()> skinAt{};
+    for (const Run& r : runs) saved[r.level];
+    for (auto& [level, row] : saved) {
+        for (std::size_t i = 0; i < kSavers.size(); ++i) {
+            const auto it = paid.find({level, kSavers[i]});
+            if (it != paid.end())
+                total[i] += static_cast<double>(it->second.first) / it->second.second;
+            row[i] = total[i];
+            if (!skinAt[i] && total[i] >= kCheapestSkin) skinAt[i] = level;
+        }
+    }
+    const auto when = [](int level) {
+        return level ? fmt::format("after level {}", level)
+                     : std::string("not within these levels");
+    };
+    std::cout << fmt::format(
+        "\nCoins the wins have paid by the end of each level (mean reward of the level's wins, "
+        "summed; no videos, wheel or gifts). The cheapest skin ({} coins): the careful player "
+        "{}, the average player {}.\n\n",
+        kCheapestSkin, when(skinAt[0]), when(skinAt[1]));
+    std::cout << "| level | rich: coins so far | average: coins so far |\n|---:|---:|---:|\n";
+    for (const auto& [level, row] : saved)
+        std::cout << fmt::format("| {} | {:.0f} | {:.0f} |\n", level, row[0], row[1]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -247,6 +288,9 @@ int main(int argc, char** argv) {
         std::cerr << "tr_level_table: a worker failed\n";
         return 1;
     }
-    if (!rows) PrintTable(runs, seeds);
+    if (!rows) {
+        PrintTable(runs, seeds);
+        PrintSavings(runs);
+    }
     return 0;
 }

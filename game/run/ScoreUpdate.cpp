@@ -1,5 +1,7 @@
 #include "game/run/ScoreUpdate.h"
 
+#include <algorithm>
+
 #include "engine/Event.h"
 #include "game/SaturatingMath.h"
 #include "game/playerdata/PlayerData.h"
@@ -31,7 +33,7 @@ void ScoreUpdate::CompleteWin() {
     const std::int32_t score = cc->score;
     cc->scoreText->text = std::to_string(score);
     cc->LevelPanelscoreText->text = "Score : " + FormatAmount(score);
-    cc->gameCompleteUIPanel()->SetReward(RewardFor(score));
+    cc->gameCompleteUIPanel()->SetReward(RewardFor(score, coinsPerPoint));
     Invoke(kLevelCompleteDelay, [this] { LevelComplete(); });
     played = LevelNumber::Current();
     PlayerData::SetInt(StarsKey(played), StarsFor(GameManager::welthStatus));
@@ -48,9 +50,9 @@ void ScoreUpdate::LevelComplete() {
     Analytics::Report(analytics_events::kGamePlayComplete);
 }
 
-std::int32_t ScoreUpdate::RewardFor(std::int32_t score) {
+std::int32_t ScoreUpdate::RewardFor(std::int32_t score, std::int32_t coinsPerPoint) {
     const float share = static_cast<float>(score) * kRewardShare;
-    return SaturatingAdd(score, TruncateToInt32(share));
+    return SaturatingMul(SaturatingAdd(score, TruncateToInt32(share)), std::max(coinsPerPoint, 1));
 }
 
 std::int32_t ScoreUpdate::StarsFor(welthStatus tier) {

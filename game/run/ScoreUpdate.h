@@ -1,8 +1,12 @@
 #pragma once
 // Turns a won run into its result: the money left becomes the score and the reward (the score
-// plus 20 %), the level's stars are stored from the wealth tier, and three seconds later the
-// level is recorded as completed, the level after it becomes the one to play, and the result
-// panel opens.
+// plus 20 %, in coins at the level's rate), the level's stars are stored from the wealth tier,
+// and three seconds later the level is recorded as completed, the level after it becomes the one
+// to play, and the result panel opens.
+//
+// The rate is the scene's: a run's money counts in ones (a bottle is worth 1) while the shop's
+// skins cost hundreds of coins, so the game scene pays several coins a point, enough for a
+// careful player's wins to buy the cheapest skin in about ten levels (docs/level-table.md).
 #include <cstdint>
 #include <string>
 
@@ -18,6 +22,7 @@ class ScoreUpdate : public engine::Component {
 
     // ---- scene fields ----
     engine::Ref<CanvasController> cc;
+    std::int32_t coinsPerPoint = 1;  // the reward's coins per point of score
 
     // ---- lifecycle ----
     void OnEnabled() override;
@@ -28,8 +33,9 @@ class ScoreUpdate : public engine::Component {
     void LevelComplete();
 
     // The coins a score earns: the score plus 20 % of it, the share computed in single precision
-    // and truncated toward zero; the sum sticks at the 32-bit limits.
-    [[nodiscard]] static std::int32_t RewardFor(std::int32_t score);
+    // and truncated toward zero, times `coinsPerPoint` (below 1 counts as 1); the result sticks at
+    // the 32-bit limits.
+    [[nodiscard]] static std::int32_t RewardFor(std::int32_t score, std::int32_t coinsPerPoint = 1);
     // 2 for the two top tiers, 1 from Normal up, 0 below.
     [[nodiscard]] static std::int32_t StarsFor(welthStatus tier);
     // The store key of a level's stars: "levelStars" and the 0-based index in decimal.

@@ -13,6 +13,15 @@ void TrailRecorder::Update(engine::Engine& engine) {
     Sweep();
 }
 
+namespace {
+
+// Where a point laid at `laid` (in the trail's frame) has drifted to by `now`, in that frame.
+engine::Vec3 Drifted(const engine::TrailRenderer& trail, const TrailPoint& p, double now) {
+    return p.laid + trail.drift * static_cast<float>(now - p.time);
+}
+
+}  // namespace
+
 void TrailRecorder::Record(engine::TrailRenderer& trail, engine::Vec3 position, double now) {
     auto it = std::find_if(trails_.begin(), trails_.end(), [&](const RecordedTrail& r) {
         return r.key == &trail && r.trail.Get() == &trail;
@@ -33,10 +42,16 @@ void TrailRecorder::Record(engine::TrailRenderer& trail, engine::Vec3 position, 
         return;
     }
     if (it->headLoose) points.pop_back();
+    const engine::GameObject* space = trail.space.Get();
+    const engine::Vec3 here =
+        space ? space->GetTransform().InverseTransformPoint(position) : position;
     const float step = trail.minVertexDistance;
     it->headLoose =
-        !points.empty() && (position - points.back().position).SqrMagnitude() < step * step;
-    points.push_back({position, now});
+        !points.empty() && (here - Drifted(trail, points.back(), now)).SqrMagnitude() < step * step;
+    points.push_back({position, now, here});
+    if (!space) return;
+    for (TrailPoint& p : points)
+        p.position = space->GetTransform().TransformPoint(Drifted(trail, p, now));
 }
 
 void TrailRecorder::Sweep() {

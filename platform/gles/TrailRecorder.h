@@ -2,6 +2,8 @@
 // The points behind every trail renderer: a point is laid down once the object has moved
 // `minVertexDistance` from the last one laid, and forgotten `lifetime` seconds after that. Between
 // them a loose newest point follows the object, so the ribbon stays attached to it.
+// A trail with a space lays its points in that object's frame and lets them drift there; every
+// point's world position is worked out anew each frame, so the renderer only reads `position`.
 // Trails of objects that went inactive lose their points, as a hidden strand would.
 #include <deque>
 #include <vector>
@@ -17,8 +19,9 @@ class Engine;
 namespace platform::gles {
 
 struct TrailPoint {
-    engine::Vec3 position;
-    double time = 0;  // game time it was recorded
+    engine::Vec3 position;  // in the world, this frame
+    double time = 0;        // game time it was recorded
+    engine::Vec3 laid;      // where it was laid: in the trail's space, or the world without one
 };
 
 struct RecordedTrail {
@@ -32,7 +35,7 @@ class TrailRecorder {
   public:
     // Records this frame for every active, enabled trail renderer of the engine's scenes.
     void Update(engine::Engine& engine);
-    // Records one trail at `now` (what Update does for each).
+    // Records one trail whose object is at world `position` at `now` (what Update does for each).
     void Record(engine::TrailRenderer& trail, engine::Vec3 position, double now);
     // Forgets the trails not recorded since the last call.
     void Sweep();

@@ -26,6 +26,7 @@ constexpr float kRoadWidth = 3.7f;
 constexpr float kLength = 46;
 constexpr float kWayEnd = 40;
 constexpr float kFigureX = 1.45f;
+constexpr float kWalkSeconds = 7;
 
 // The end patch's pieces while it is built.
 struct EndParts {
@@ -137,6 +138,9 @@ EndParts Begin(engine::Engine& e, GameObject* parent) {
     FinishLine(e, root);
     Thief(e, root);
     auto& patch = root.AddComponent<FinalPatch>();
+    // The whole way in seven seconds rather than ten: a short walk (a poor run) is soon over, and
+    // the cheer and the card follow it without a long stand on the first stripes.
+    patch.timeToComplete = kWalkSeconds;
     GameObject& carrier = Carrier(e, root, patch.StartYPose);
     auto& section = carrier.AddComponent<FinalSection>();
     return {root, patch, carrier, section};

@@ -2,9 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "game/run/GameCompleteUIPanel.h"
 #include "game/run/GroundManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/LevelNumber.h"
+#include "game/run/ScoreUpdate.h"
 #include "scenes/game/EndPatch.h"
 #include "scenes/game/LevelTable.h"
 #include "scenes/game/RunOutcome.h"
@@ -29,11 +33,16 @@ LevelManager& Tuning(engine::Engine& e, const LevelValues& values) {
     return tuning;
 }
 
+engine::Ref<engine::ParticleSystem> BurstOf(engine::GameObject& runner, const char* name) {
+    engine::GameObject* host = runner.FindChild(name);
+    return host ? host->GetComponent<engine::ParticleSystem>() : nullptr;
+}
+
 void Track(engine::Engine& e, const LevelValues& values, LevelManager& tuning) {
     engine::GameObject& track = Part(e, nullptr, "Track");
     auto& builder = track.AddComponent<GroundManager>();
     builder.PatchParent = track;
-    builder.Patches = TrackPatchTemplates();
+    builder.Patches = TrackPatchTemplates(values.softWalls ? Walls::Soft : Walls::Deadly);
     builder.endPatch = EndPatchTemplate(values.finale, tuning);
     builder.patchLength = kPatchLength;
     builder.maxNumberOfPatches = kLongestTrack;
@@ -49,9 +58,15 @@ void BuildGameScene(engine::Engine& e) {
     engine::GameObject& runner = BuildRunner(e, camera);
     Track(e, values, tuning);
     const hud::GameHud hud = hud::BuildGameHud(e);
+    hud.scoreUpdate->coinsPerPoint = values.coinsPerPoint;
     hud.meter->camera = camera;
     hud.meter->target = runner;
-    runner.GetComponent<RunOutcome>()->flash = *hud.hitFlash;
+    hud.meter->gainBurst = BurstOf(runner, "PickupSparkle");
+    hud.meter->snip = BurstOf(runner, "HairSnip");
+    auto& outcome = *runner.GetComponent<RunOutcome>();
+    outcome.flash = *hud.hitFlash;
+    outcome.headline = *hud.lossHeadline;
+    outcome.card = hud.resultPanel->Object();
     AddStoryChapterIfDue(e, runner);
 }
 

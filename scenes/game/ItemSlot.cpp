@@ -6,6 +6,7 @@
 #include "game/run/MoverItem.h"
 #include "scenes/game/Palette.h"
 #include "scenes/game/SceneParts.h"
+#include "scenes/game/Turntable.h"
 
 namespace scenes::game {
 namespace {
@@ -20,9 +21,16 @@ engine::Ref<GameObject> Variant(engine::Engine& e, GameObject& appearance, const
     return Hidden(Shape(e, appearance, name, look));
 }
 
-void TaggedTrigger(engine::Engine& e, GameObject& appearance, GameObject& root, const char* tag) {
+// A flat disc on the road under the item: mint for what helps, red for what hurts, so the two
+// read apart at a glance long before their shapes do.
+void Base(engine::Engine& e, GameObject& appearance, engine::Color colour) {
+    Shape(e, appearance, "Base", {"cylinder", {0.78f, 0.015f, 0.78f}, colour}, {0, 0.012f, 0});
+}
+
+void TaggedTrigger(engine::Engine& e, GameObject& appearance, GameObject& root, const char* tag,
+                   Vec3 size) {
     GameObject& trigger = Part(e, &appearance, std::string(tag) + "Trigger");
-    TriggerBox(trigger, tag, kItemTrigger, {0, kItemTrigger.y / 2, 0});
+    TriggerBox(trigger, tag, size, {0, size.y / 2, 0});
     trigger.AddComponent<CollectableItem>().parent = root;
 }
 
@@ -35,7 +43,9 @@ void RichLooks(engine::Engine& e, Item& item, GameObject& root) {
         Variant(e, rich, "Conditioner", {"conditioner", kBottle, palette::kConditioner}),
         Variant(e, rich, "HairColor", {"haircolor", {0.7f, 0.7f, 0.7f}, palette::kSwatchBox}),
     };
-    TaggedTrigger(e, rich, root, "MakeRich");
+    for (const auto& look : item.objects) look->AddComponent<Turntable>();
+    Base(e, rich, palette::kGoodBase);
+    TaggedTrigger(e, rich, root, "MakeRich", kRichTrigger);
 }
 
 void PoorLooks(engine::Engine& e, Item& item, GameObject& root) {
@@ -46,7 +56,8 @@ void PoorLooks(engine::Engine& e, Item& item, GameObject& root) {
         Variant(e, poor, "Razor", {"razor", {0.9f, 0.9f, 0.9f}, palette::kDarkSteel}),
         Variant(e, poor, "UsedBottle", {"bottle", kBottle, palette::kSteel}),
     };
-    TaggedTrigger(e, poor, root, "MakePoor");
+    Base(e, poor, palette::kBadBase);
+    TaggedTrigger(e, poor, root, "MakePoor", kPoorTrigger);
 }
 
 }  // namespace

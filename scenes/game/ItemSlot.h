@@ -13,8 +13,12 @@ class Item;
 
 namespace scenes::game {
 
-// Size of an item's trigger: a bottle's footprint, a little taller than the runner's knees.
-inline constexpr engine::Vec3 kItemTrigger{0.5f, 1.2f, 0.5f};
+// Sizes of the items' triggers, a little taller than the runner's knees. What helps is caught a
+// little wider than it looks (a bottle is about 0.4 across, a colour box 0.64), and what hurts
+// only where it plainly stands (scissors and razors are about 0.55 across): a runner that seems to
+// brush past a good item gets it, and one that seems clear of a bad one is.
+inline constexpr engine::Vec3 kRichTrigger{0.8f, 1.2f, 0.7f};
+inline constexpr engine::Vec3 kPoorTrigger{0.36f, 1.2f, 0.36f};
 
 Item& BuildItemSlot(engine::Engine& e, engine::GameObject& side, engine::Vec3 localPosition);
 

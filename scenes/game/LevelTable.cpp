@@ -8,6 +8,18 @@ namespace {
 
 constexpr std::int32_t kRichChance = 5;
 
+// The reward's coins per point of score (the money left after the finale, plus a fifth). Against
+// the shop's prices (the cheapest skin costs 500): at 4 a careful player's wins pay for it after
+// ten levels and an average player's after twelve, while a level's own reward stays near what a
+// video or a turn of the wheel gives at once (docs/level-table.md).
+constexpr std::int32_t kCoinsPerPoint = 4;
+
+// Levels 1 to 3 are where a new player learns to steer: their walls cost money instead of the run,
+// and they start with about seven money (a little more than later levels), so a player who steers
+// at all does not lose them; the way holds what a strong run brings on top, and a tier step is a
+// single item, so a newcomer who weaves and picks up a couple of bottles already earns a star.
+constexpr std::int32_t kSoftWallLevels = 3;
+
 // Every level has the same item mix (bounds 5 and 5: six rich items in ten, a third of them
 // conditioners, the only item that pays) and hidden sides with the same chance from level 12 on;
 // what rises with the level is the track (ten patches, then 1.2 per level), the walls on it and
@@ -29,9 +41,9 @@ struct Row {
 };
 
 constexpr std::array<Row, kTunedLevels> kRows = {{
-    {15, 1.4f, {5, 7}},  // 1: threshold 15, start 3, way 22
-    {16, 1.4f, {5, 7}},  // 2: threshold 16, start 4, way 22
-    {8, 1.4f, {5, 7}},   // 3: threshold 16, start 4, way 22
+    {27, 1.0f, {6, 8}},  // 1: threshold 27, start 7, way 32
+    {28, 1.0f, {6, 8}},  // 2: threshold 28, start 7, way 32
+    {15, 1.0f, {6, 8}},  // 3: threshold 30, start 7, way 32
     {6, 1.4f, {5, 7}},   // 4: threshold 18, start 4, way 22
     {5, 1.4f, {5, 7}},   // 5: threshold 20, start 5, way 22
     {4, 1.4f, {5, 7}},   // 6: threshold 20, start 5, way 22
@@ -71,6 +83,8 @@ LevelValues ValuesForLevel(std::int32_t level) {
     values.minRichProbablity = kRichChance;
     values.moneyPerTierStep = row.moneyPerTierStep;
     values.finale = row.finale;
+    values.coinsPerPoint = kCoinsPerPoint;
+    values.softWalls = level < kSoftWallLevels;
     return values;
 }
 

@@ -23,8 +23,10 @@ inline constexpr Color kSwatchBox{0.99f, 0.86f, 0.35f, 1};
 inline constexpr Color kSteel{0.60f, 0.62f, 0.66f, 1};
 inline constexpr Color kDarkSteel{0.38f, 0.40f, 0.44f, 1};
 inline constexpr Color kDeadly{0.90f, 0.12f, 0.14f, 1};
-inline constexpr Color kGap{0.16f, 0.13f, 0.22f, 1};     // where a hidden side was
-inline constexpr Color kHazard{0.99f, 0.78f, 0.10f, 1};  // the gap's edge
+inline constexpr Color kGoodBase{0.45f, 0.88f, 0.62f, 1};  // the disc under what helps
+inline constexpr Color kBadBase{0.98f, 0.45f, 0.40f, 1};   // the disc under what hurts
+inline constexpr Color kGap{0.16f, 0.13f, 0.22f, 1};       // where a hidden side was
+inline constexpr Color kHazard{0.99f, 0.78f, 0.10f, 1};    // the gap's edge
 inline constexpr Color kFinish{0.20f, 0.20f, 0.22f, 1};
 
 inline constexpr Color kSkin{0.98f, 0.80f, 0.66f, 1};

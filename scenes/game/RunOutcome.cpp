@@ -1,9 +1,11 @@
 #include "scenes/game/RunOutcome.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/RectTransform.h"
 #include "game/run/GameManager.h"
 
 namespace scenes::game {
@@ -14,6 +16,11 @@ constexpr float kKnockBack = 0.7f;
 constexpr float kTipOver = -35;  // degrees about the runner's side axis
 constexpr float kShake = 0.12f;  // world units
 constexpr float kFlashAlpha = 0.5f;
+constexpr int kHeadlineFrames = 24;      // its drop, 0.4 s
+constexpr float kHeadlineDrop = 260;     // reference units it falls from
+constexpr float kBackAway = 0.5f;        // world units a second the camera backs away ...
+constexpr float kRise = 0.3f;            // ... and rises
+constexpr double kLongestAftermath = 6;  // seconds: the card is due after five
 
 }  // namespace
 
@@ -104,6 +111,41 @@ engine::Routine RunOutcome::Hit() {
         at.y = rest.y;
         camera->GetTransform().SetLocalPosition(at);
     }
+    StartRoutine(Aftermath());
+}
+
+// 1. The headline drops in from above with a little overshoot. 2. Until the lose card shows, the
+// headline bobs and the camera backs away and rises. 3. The card takes the headline away.
+engine::Routine RunOutcome::Aftermath() {
+    engine::GameObject* band = headline ? headline->Object().Parent() : nullptr;
+    engine::ui::RectTransform* place =
+        band ? band->GetComponent<engine::ui::RectTransform>() : nullptr;
+    const float restY = place ? place->anchoredPosition.y : 0;
+    if (headline) headline->text = CauseText(lastCause);
+    if (band) band->SetActive(true);
+    const double start = GetEngine().GetTime().Now();
+    for (int frame = 0;; ++frame) {
+        const double elapsed = GetEngine().GetTime().Now() - start;
+        if ((card && card->ActiveInHierarchy()) || elapsed > kLongestAftermath) break;
+        if (place) {
+            const float t = std::min(1.0f, static_cast<float>(frame) / kHeadlineFrames);
+            const float s = 1.70158f;  // ease out with a small overshoot
+            const float u = t - 1;
+            const float eased = 1 + (s + 1) * u * u * u + s * u * u;
+            const float bob = 8 * std::sin(static_cast<float>(elapsed) * 3.0f);
+            place->anchoredPosition.y = restY + kHeadlineDrop * (1 - eased) + (t >= 1 ? bob : 0);
+        }
+        if (camera) {
+            const float dt = GetEngine().GetTime().DeltaTime();
+            engine::Vec3 at = camera->GetTransform().LocalPosition();
+            at.y += kRise * dt;
+            at.z -= kBackAway * dt;
+            camera->GetTransform().SetLocalPosition(at);
+        }
+        co_await engine::NextFrame{};
+    }
+    if (band) band->SetActive(false);
+    if (place) place->anchoredPosition.y = restY;
 }
 
 }  // namespace scenes::game

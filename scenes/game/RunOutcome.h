@@ -2,8 +2,9 @@
 // How a lost run ended, shown to the player the moment it happens and told again on the lose
 // card. It sits on the runner's root (whose collider meets the walls) and watches the run: when the
 // run is over without the finish having been reached, the runner is knocked back and tipped over,
-// red sparks fly, the view shakes and the screen flashes red, all at once, long before the lose
-// panel comes up five seconds later.
+// red sparks fly, the view shakes and the screen flashes red, all at once. The five seconds until
+// the lose card then play as the end of the run: the camera slowly backs away and rises, and the
+// cause drops in as a headline that bobs until the card arrives and takes it away.
 #include <string>
 
 #include "engine/Component.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace scenes::game {
 
@@ -25,6 +27,8 @@ class RunOutcome : public engine::Component {
     engine::Ref<engine::Camera> camera;          // the run camera, shaken
     engine::Ref<engine::ParticleSystem> sparks;  // burst at the hit
     engine::Ref<engine::ui::Image> flash;        // a full-screen red veil, faded out
+    engine::Ref<engine::ui::Text> headline;      // the cause, on a band dropped in after the hit
+    engine::Ref<engine::GameObject> card;        // the lose card: the headline goes when it shows
 
     // The cause of the last lost run of the launch, for the lose card.
     static inline LossCause lastCause = LossCause::None;
@@ -39,6 +43,7 @@ class RunOutcome : public engine::Component {
 
   private:
     engine::Routine Hit();
+    engine::Routine Aftermath();
 
     bool wallTouched_ = false;
     bool finished_ = false;

@@ -14,6 +14,7 @@
 #include "scenes/game/Palette.h"
 #include "scenes/game/RunFocus.h"
 #include "scenes/game/RunOutcome.h"
+#include "scenes/game/RunnerMotion.h"
 #include "scenes/game/SceneParts.h"
 #include "scenes/game/SkinLooks.h"
 
@@ -29,6 +30,9 @@ constexpr float kCameraBehind = 6.5f;
 constexpr Vec3 kBody{0.5f, 1.8f, 0.5f};
 constexpr int kStrands = 5;
 constexpr float kStartHairLength = 0.3f;
+// How fast the hair flows from the head, in the model's frame: mostly down the back, so
+// a strand's length is its lifetime times this, whatever the runner's speed or steering.
+constexpr Vec3 kHairFlow{0, -1.0f, -0.6f};
 
 void Parameters(engine::Animator& animator) {
     animator.AddParameter("Speed", engine::AnimatorParameterType::Float);
@@ -36,8 +40,10 @@ void Parameters(engine::Animator& animator) {
     animator.AddParameter("Win", engine::AnimatorParameterType::Trigger);
 }
 
-// The strands hang from the back of the head; each one's trail is as long as its lifetime.
-void Hair(engine::Engine& e, GameObject& model, PlayerBehaviorController& runner) {
+// The strands hang from the back of the head; each one's trail is as long as its lifetime. They
+// are laid in the model's own frame: laid in the world, a quick sideways step drew each strand as
+// a long bar sticking out of the head across the road.
+GameObject& Hair(engine::Engine& e, GameObject& model, PlayerBehaviorController& runner) {
     runner.CurrenthairColor = palette::kStartHair;
     runner.hairMat = engine::MakeMaterial(palette::kStartHair, "Hair");
     GameObject& hair = Part(e, &model, "Hair", {0, 1.55f, 0});
@@ -50,10 +56,36 @@ void Hair(engine::Engine& e, GameObject& model, PlayerBehaviorController& runner
         trail.lifetime = kStartHairLength;
         trail.width = 0.12f;
         trail.endWidth = 0.04f;
+        trail.space = model;
+        trail.drift = kHairFlow;
+        trail.minVertexDistance = 0.06f;
         trail.SetSharedMaterial(runner.hairMat);
         runner.trails.emplace_back(trail);
     }
     runner.mustOnObjects = {hair};
+    return hair;
+}
+
+// A shower of confetti in three colours from above the head. It hangs under the hair, which every
+// outfit shows, so it goes with the model into the finale.
+engine::ParticleSystem& Confetti(engine::Engine& e, GameObject& hair) {
+    constexpr engine::Color kColours[] = {
+        {1.0f, 0.8f, 0.3f, 1}, {0.98f, 0.42f, 0.68f, 1}, {0.3f, 0.8f, 0.85f, 1}};
+    GameObject& host = Part(e, &hair, "Confetti", {0, 1.0f, 0});
+    engine::ParticleSystem* first = nullptr;
+    for (const engine::Color& colour : kColours) {
+        GameObject& at = first ? Part(e, &host, "Colour") : host;
+        auto& confetti = at.AddComponent<engine::ParticleSystem>();
+        confetti.startColor = colour;
+        confetti.startSpeed = 5;
+        confetti.coneAngle = 60;
+        confetti.startLifetime = 1.4f;
+        confetti.gravityModifier = 0.5f;
+        confetti.startSize = 0.14f;
+        confetti.bursts = {{0, 20}, {0.15f, 15}};
+        if (!first) first = &confetti;
+    }
+    return *first;
 }
 
 // One skin's outfit on the runner: the body in the outfit's colour and its accessory.
@@ -80,7 +112,23 @@ void Model(engine::Engine& e, GameObject& root) {
     auto& runner = model.AddComponent<PlayerBehaviorController>();
     runner.anim = animator;
     Outfits(e, model, runner);
-    Hair(e, model, runner);
+    GameObject& hair = Hair(e, model, runner);
+    auto& motion = model.AddComponent<RunnerMotion>();
+    motion.animator = animator;
+    motion.confetti = Confetti(e, hair);
+}
+
+// A small burst at the head for a pick-up, found by name by the scene's builder.
+void PickupBurst(engine::Engine& e, GameObject& root, const char* name, engine::Color colour,
+                 int count, float gravity) {
+    auto& burst = Part(e, &root, name, {0, 2.0f, 0.2f}).AddComponent<engine::ParticleSystem>();
+    burst.startColor = colour;
+    burst.startSpeed = 2.5f;
+    burst.coneAngle = 70;
+    burst.startLifetime = 0.5f;
+    burst.startSize = 0.1f;
+    burst.gravityModifier = gravity;
+    burst.bursts = {{0, count}};
 }
 
 }  // namespace
@@ -119,6 +167,8 @@ GameObject& BuildRunner(engine::Engine& e, engine::Camera& runCamera) {
     sparks.gravityModifier = 0.8f;
     sparks.bursts = {{0, 40}};
     outcome.sparks = sparks;
+    PickupBurst(e, root, "PickupSparkle", {0.55f, 0.95f, 0.6f, 1}, 18, -0.3f);
+    PickupBurst(e, root, "HairSnip", palette::kStartHair, 14, 0.6f);
     root.AddComponent<RunFocus>();
     return root;
 }

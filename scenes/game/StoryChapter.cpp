@@ -26,6 +26,8 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr int kLevelsPerChapter = 5;
+// Below the banner strip and a phone's notch: nothing lies over the chapter's title.
+constexpr float kHeaderY = 660;
 constexpr Vec3 kStage{300, 0, 0};  // far from the track, out of the run camera's view
 constexpr Color kMother{0.55f, 0.35f, 0.75f, 1};
 constexpr Color kDaughter{0.98f, 0.55f, 0.30f, 1};
@@ -42,6 +44,10 @@ constexpr std::array<std::array<const char*, 3>, 4> kChapters = {{
     {"The final show is tonight.", "Everyone waits at the end of the road.",
      "Bring enough hair for all of them!"},
 }};
+
+std::string ShownKey(int levelIndex) {
+    return "storyShown" + std::to_string(levelIndex);
+}
 
 GameObject& Person(engine::Engine& e, GameObject& slide, const char* name, Color outfit,
                    float hairLength, Vec3 at, float facing) {
@@ -175,7 +181,7 @@ CutScene MakeSlides(engine::Engine& e, GameObject& story, int chapter,
         GameObject& slide = Part(e, &story, "Slide" + std::to_string(i));
         Tableau(e, slide, chapter, i, cast);
         GameObject& words = Canvas(e, slide, "Words", 20);
-        Caption(e, words, "Chapter " + std::to_string(chapter + 1), {0, 780}, 56);
+        Caption(e, words, "Chapter " + std::to_string(chapter + 1), {0, kHeaderY}, 56);
         Caption(e, words, kChapters[static_cast<std::size_t>(chapter)][static_cast<std::size_t>(i)],
                 {0, -520}, 52);
         if (i != 0) slide.SetActive(false);
@@ -201,14 +207,25 @@ GameObject& MakeButtons(engine::Engine& e, GameObject& story, CutSceneManager& m
 
 }  // namespace
 
+bool ChapterLevel(int levelIndex) {
+    return levelIndex >= 0 && levelIndex % kLevelsPerChapter == kLevelsPerChapter - 1;
+}
+
 bool ChapterDue(int levelIndex, int completed) {
-    return levelIndex >= 0 && levelIndex % kLevelsPerChapter == kLevelsPerChapter - 1 &&
-           completed <= levelIndex;
+    return ChapterLevel(levelIndex) && completed <= levelIndex;
+}
+
+bool StoryShown(int levelIndex) {
+    return PlayerData::GetInt(ShownKey(levelIndex), 0) == 1;
+}
+
+void ForgetStoryShown(int levelIndex) {
+    PlayerData::SetInt(ShownKey(levelIndex), 0);
 }
 
 void AddStoryChapterIfDue(engine::Engine& e, GameObject& anyRootOfTheLevel) {
     const int level = LevelNumber::Current();
-    if (!ChapterDue(level, PlayerData::GetInt("Level", 0))) return;
+    if (!ChapterDue(level, PlayerData::GetInt("Level", 0)) || StoryShown(level)) return;
     const int chapter =
         level / kLevelsPerChapter % static_cast<int>(kChapters.size());  // 5: 0, 10: 1
 
@@ -233,6 +250,7 @@ void AddStoryChapterIfDue(engine::Engine& e, GameObject& anyRootOfTheLevel) {
     manager.levelManagerObj = *held->levelManager;
     manager.tileManagerObj = *held->track;
     manager.PlayCutscene(0);
+    PlayerData::SetInt(ShownKey(level), 1);
 }
 
 }  // namespace scenes::game

@@ -18,7 +18,12 @@ using engine::GameObject;
 using engine::Vec3;
 
 constexpr float kRoadWidth = 3.7f;
-constexpr Vec3 kBarrier{1.7f, 0.9f, 0.4f};
+// A wall as it looks, and where it kills: the look reaches the road's middle line, the deadly part
+// stops a little short of it and is a little thinner, so a runner whose shoulder seems to clear
+// the wall's end does clear it (one in the middle still does not).
+constexpr Vec3 kBarrier{1.85f, 0.9f, 0.4f};
+constexpr float kBarrierGrace = 0.15f;
+constexpr Vec3 kBarrierHit{kBarrier.x - kBarrierGrace, kBarrier.y, 0.3f};
 
 enum class Side { Left, Right };
 
@@ -55,8 +60,10 @@ GameObject& SideOf(engine::Engine& e, GameObject& root, const char* name, float 
 }
 
 // The gap a hidden side leaves: from the road's edge to a little short of the middle, so that a
-// runner in the middle passes it untouched. Each stretch of it costs once.
+// runner in the middle passes it untouched. Each stretch of it costs once, and only once the
+// runner is past its striped edge (the trigger starts `kGapGrace` further out).
 constexpr float kGapInner = 0.6f;
+constexpr float kGapGrace = 0.2f;
 constexpr float kGapStretch = 3.4f;
 
 GameObject& Gap(engine::Engine& e, GameObject& root, Side side) {
@@ -73,7 +80,8 @@ GameObject& Gap(engine::Engine& e, GameObject& root, Side side) {
     for (int i = 0; i < stretches; ++i) {
         GameObject& stretch =
             Part(e, &gap, "Stumble", {x, 0, 0.3f + kGapStretch * (static_cast<float>(i) + 0.5f)});
-        TriggerBox(stretch, "MakePoor", {width, 1, kGapStretch * 0.9f}, {0, 0.5f, 0});
+        TriggerBox(stretch, "MakePoor", {width - kGapGrace, 1, kGapStretch * 0.9f},
+                   {sign * kGapGrace / 2, 0.5f, 0});
         stretch.AddComponent<CollectableItem>().parent = stretch;
     }
     return Hidden(gap);
@@ -112,13 +120,17 @@ void SwingingSlot(engine::Engine& e, const PatchParts& p, Side side, float z, fl
         BuildMovingItemSlot(e, p.SideOf(side), from, {reach, 0, 0}, 1.3f));
 }
 
-// A red wall across one side: the runner has to be on the other side when it gets there.
-void Barrier(engine::Engine& e, const PatchParts& p, Side side, float z) {
+// A red wall across one side: the runner has to be on the other side when it gets there. A soft
+// one is a poor item the runner breaks through (it goes, as a picked item does).
+void Barrier(engine::Engine& e, const PatchParts& p, Side side, float z, Walls walls) {
     const float x =
         side == Side::Left ? -(kRoadWidth / 2 - kBarrier.x / 2) : kRoadWidth / 2 - kBarrier.x / 2;
     GameObject& wall = Part(e, &p.SideOf(side), "Barrier", {x, 0, z});
     Shape(e, wall, "Wall", {"box", kBarrier, palette::kDeadly}, {0, kBarrier.y / 2, 0});
-    TriggerBox(wall, "Death", kBarrier, {0, kBarrier.y / 2, 0});
+    const float outward = side == Side::Left ? -kBarrierGrace / 2 : kBarrierGrace / 2;
+    const bool soft = walls == Walls::Soft;
+    TriggerBox(wall, soft ? "MakePoor" : "Death", kBarrierHit, {outward, kBarrier.y / 2, 0});
+    if (soft) wall.AddComponent<CollectableItem>().parent = wall;
     wall.AddComponent<FairStart>();
 }
 
@@ -129,23 +141,23 @@ GameObject& PlainPatch(engine::Engine& e, GameObject* parent) {
 }
 
 // The slot beside the wall leaves a narrow way between the two when it shows a poor item.
-GameObject& LeftBarrierPatch(engine::Engine& e, GameObject* parent) {
+GameObject& LeftBarrierPatch(engine::Engine& e, GameObject* parent, Walls walls) {
     const PatchParts p = Begin(e, parent, "Patch.LeftWall", palette::kSeams[1]);
     Row(e, p, 0.8f);
     Row(e, p, 2.8f);
-    Barrier(e, p, Side::Left, 5.6f);
+    Barrier(e, p, Side::Left, 5.6f, walls);
     Slot(e, p, Side::Right, 5.6f);
     Row(e, p, 8.2f);
     Row(e, p, 10.2f);
     return p.root;
 }
 
-GameObject& SwingPatch(engine::Engine& e, GameObject* parent) {
+GameObject& SwingPatch(engine::Engine& e, GameObject* parent, Walls walls) {
     const PatchParts p = Begin(e, parent, "Patch.Swings", palette::kSeams[2]);
     Row(e, p, 0.8f);
     SwingingSlot(e, p, Side::Left, 3.0f, 0.7f);
     SwingingSlot(e, p, Side::Right, 3.0f, 0.7f);
-    Barrier(e, p, Side::Right, 5.8f);
+    Barrier(e, p, Side::Right, 5.8f, walls);
     Row(e, p, 8.3f);
     Row(e, p, 10.3f);
     return p.root;
@@ -163,8 +175,14 @@ void BuildStartApron(engine::Engine& e) {
               {x, 0.01f, kLength / 2});
 }
 
-std::vector<engine::Template> TrackPatchTemplates() {
-    return {{PlainPatch}, {LeftBarrierPatch}, {SwingPatch}};
+std::vector<engine::Template> TrackPatchTemplates(Walls walls) {
+    return {{PlainPatch},
+            {[walls](engine::Engine& e, GameObject* parent) -> GameObject& {
+                return LeftBarrierPatch(e, parent, walls);
+            }},
+            {[walls](engine::Engine& e, GameObject* parent) -> GameObject& {
+                return SwingPatch(e, parent, walls);
+            }}};
 }
 
 }  // namespace scenes::game

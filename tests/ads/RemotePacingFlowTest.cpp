@@ -37,7 +37,7 @@ TEST(RemotePacingFlow, TheSecondNavigationShowsAnInterstitialWithFrequencyTwo) {
     driver_test::WriteAll(script, R"(ads secondary interstitial ready
 pref set Level int 3
 http-wait
-pref set SelectedLevel int 1
+pref set SelectedLevel int 3
 scene Game
 autopilot straight
 seconds 10

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
 #include "game/playerdata/PlayerData.h"
+#include "scenes/game/hud/StoryAgain.h"
 #include "tests/run/HudFixture.h"
 
 namespace run_test {
@@ -140,8 +141,10 @@ TEST_F(CanvasControllerTest, PauseAndResumeSwitchTheControllerWithOnePulseEach) 
 // portrait screen and inside it, whichever panel is open.
 TEST_F(CanvasControllerTest, EveryButtonIsBigAndAboveTheThumbArea) {
     StartLevel();
-    for (engine::GameObject* panel :
-         {hud.pausePanel, &hud.resultPanel->Object(), &hud.startPanel->Object()}) {
+    auto* story = engine.FindObjectOfType<scenes::game::hud::StoryAgain>(true);
+    ASSERT_NE(story, nullptr);
+    for (engine::GameObject* panel : {hud.pausePanel, &hud.resultPanel->Object(),
+                                      &hud.startPanel->Object(), &story->Object()}) {
         panel->SetActive(true);
         panel->VisitDepthFirst([](engine::GameObject& o) {
             o.SetActive(true);

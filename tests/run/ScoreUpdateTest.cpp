@@ -11,15 +11,20 @@ namespace {
 
 using ScoreUpdateTest = HudFixture;
 
-TEST(ScoreUpdateRewardTest, RewardIsTheScorePlusATruncatedFifthStuckAtTheLimits) {
+TEST(ScoreUpdateRewardTest, RewardIsTheScorePlusATruncatedFifthAtTheRateStuckAtTheLimits) {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
     struct Case {
-        std::int32_t score, reward;
+        std::int32_t score, rate, reward;
     };
-    for (const Case c : {Case{57, 68}, Case{4, 4}, Case{0, 0}, Case{5, 6}, Case{130, 156},
-                         Case{-57, -68}, Case{kMax, kMax}, Case{kMin, kMin}})
-        EXPECT_EQ(ScoreUpdate::RewardFor(c.score), c.reward) << c.score;
+    for (const Case c :
+         {Case{57, 1, 68}, Case{4, 1, 4}, Case{0, 1, 0}, Case{5, 1, 6}, Case{130, 1, 156},
+          Case{-57, 1, -68}, Case{kMax, 1, kMax}, Case{kMin, 1, kMin},
+          // At the game scene's rate: the fifth is taken of the score, then the sum is paid.
+          Case{12, 4, 56}, Case{4, 4, 16}, Case{kMax / 2, 4, kMax}, Case{-57, 4, -272},
+          // A rate below one pays as one.
+          Case{57, 0, 68}, Case{57, -3, 68}})
+        EXPECT_EQ(ScoreUpdate::RewardFor(c.score, c.rate), c.reward) << c.score << " " << c.rate;
 }
 
 TEST(ScoreUpdateStarsTest, StarsFollowTheWealthTier) {

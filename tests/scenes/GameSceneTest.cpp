@@ -57,7 +57,7 @@ TEST_F(GameSceneTest, TheRunnerIsWiredAsTheRunAndTheFinaleExpect) {
         EXPECT_FALSE(outfit->empty());
     EXPECT_FALSE(runner->mustOnObjects.empty());
     EXPECT_GE(runner->trails.size(), 1u);
-    EXPECT_EQ(runner->currentPoint, 3) << "26 % of the first level's threshold of 15";
+    EXPECT_EQ(runner->currentPoint, 7) << "26 % of the first level's threshold of 27";
 }
 
 TEST_F(GameSceneTest, PatchesHoldEightToTenSlotsOnTwoSidesAndTheFinaleItsStripes) {

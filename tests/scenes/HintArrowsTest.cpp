@@ -1,6 +1,6 @@
 // The arrows that point a new player on: beside home's PLAY until the first level is won, nudging
 // toward it without ever reaching it; and under the level's hold-and-drag hint, bobbing, shown
-// only while the run waits for the thumb.
+// while the run waits for the thumb (a touch on the road starts it even while a video is offered).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/DownArrowEffect.h"
 #include "game/presentation/LeftArrowEffect.h"
+#include "game/run/GameManager.h"
 #include "scenes/game/hud/PlayHint.h"
 #include "tests/driver/DriverTestSupport.h"
 
@@ -42,22 +43,20 @@ TEST(HintArrows, BesidePlayUntilTheFirstWinNudgingTowardItButNeverOnIt) {
 TEST(HintArrows, UnderTheHintOnlyWhileTheRunWaitsForTheThumb) {
     driver_test::Session session;
     // As a run starts with a video ready: the first run asks for it and is lost to the wall.
-    ASSERT_EQ(session.Run("ads primary rewarded ready\npref set SelectedLevel int 1\nscene Game\n"
+    ASSERT_EQ(session.Run("ads primary rewarded ready\npref set SelectedLevel int 3\nscene Game\n"
                           "autopilot straight\nseconds 10\nautopilot off\ntap ReplayButton\n"
                           "frames 2\nexpect shown \"BONUS START\"\n"),
               0);
     auto* bob = session.Engine().FindObjectOfType<DownArrowEffect>(true);
     ASSERT_NE(bob, nullptr);
-    EXPECT_FALSE(bob->Object().ActiveSelf()) << "not while the start panel holds the run";
-
-    ASSERT_EQ(session.Run("tap MakeControllerOn\nframes 2\n"), 0);
-    EXPECT_TRUE(bob->Object().ActiveInHierarchy());
+    EXPECT_TRUE(bob->Object().ActiveInHierarchy()) << "the road starts the run beside the offer";
     const float start = RectOf(*bob).anchoredPosition.y;
     ASSERT_EQ(session.Run("seconds 0.25\n"), 0);
     EXPECT_LT(RectOf(*bob).anchoredPosition.y, start - 10) << "bobbing down";
 
     ASSERT_EQ(session.Run("pointer down 0.5 0.85\nframes 2\n"), 0);
     EXPECT_FALSE(bob->Object().ActiveInHierarchy()) << "gone with the hint at the first press";
+    EXPECT_TRUE(GameManager::isControllerOn) << "that press let the run go";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "scenes/game/hud/ResultPanel.h"
 #include "scenes/game/hud/RunMeter.h"
 #include "scenes/game/hud/StartPanel.h"
+#include "scenes/game/hud/StoryAgain.h"
 #include "scenes/widgets/LandscapeLayout.h"
 #include "scenes/widgets/Pictures.h"
 
@@ -29,6 +30,8 @@ using engine::GameObject;
 constexpr float kRowY = widgets::kTopRowY;
 constexpr float kBadgeHeight = 150;
 constexpr float kEdge = 20;  // between a badge and the screen's side
+constexpr engine::Color kNote{0.30f, 0.72f, 0.38f, 1};
+constexpr engine::Color kNoteInk{0.05f, 0.20f, 0.08f, 1};
 
 void BuildLevelBadge(engine::Engine& e, GameObject& canvas, CanvasController& hud) {
     constexpr float kWidth = 260;
@@ -65,6 +68,17 @@ GameObject& BuildPausePanel(engine::Engine& e, GameObject& canvas, CanvasControl
     return panel;
 }
 
+// Under the coin badge, while the run waits: the level's story once more (see StoryAgain).
+void BuildStoryButton(engine::Engine& e, GameObject& topBar) {
+    constexpr engine::Vec2 kSize{260, 140};
+    GameObject& holder = MakeRect(
+        e, topBar, "StoryAgain",
+        {{1, 1}, {-kEdge - kSize.x / 2, kRowY - kBadgeHeight / 2 - 20 - kSize.y / 2}, kSize});
+    auto& again = holder.AddComponent<StoryAgain>();
+    MakeButton(e, holder, "StoryButton", {{0.5f, 0.5f}, {}, kSize}, "STORY", kTeal,
+               ENGINE_BIND(&again, StoryAgain::ShowStoryAgain));
+}
+
 struct TopRow {
     engine::ui::Button& pause;  // also opens the pause panel made after it (drawn above it)
     GameObject& coinIcon;       // where collected coins fly to
@@ -98,26 +112,33 @@ void BuildCoinFlight(engine::Engine& e, GameObject& canvas, GameCompleteUIPanel&
     }
 }
 
-// The money and tier badge that floats above the runner's head.
-RunMeter& BuildRunMeter(engine::Engine& e, GameObject& canvas) {
+// The run's money and tier in the top bar, under the level badge and beside the road; its pop
+// lives on the whole canvas, where the runner's head is.
+RunMeter& BuildRunMeter(engine::Engine& e, GameObject& canvas, GameObject& topBar) {
     GameObject& root = MakeRect(e, canvas, "RunMeter", {{0, 0}, {}, {1, 1}});
     auto& meter = root.AddComponent<RunMeter>();
-    constexpr engine::Vec2 kSize{300, 150};
-    GameObject& body = MakePanel(e, root, "MeterBody", {{0.5f, 0.5f}, {0, kSize.y / 2}, kSize},
-                                 {0.1f, 0.06f, 0.18f, 0.82f});
+    constexpr engine::Vec2 kSize{300, 120};
+    GameObject& body = MakePanel(
+        e, topBar, "MeterBody",
+        {{0, 1}, {kEdge + kSize.x / 2, kRowY - kBadgeHeight / 2 - 20 - kSize.y / 2}, kSize},
+        {0.1f, 0.06f, 0.18f, 0.82f});
     meter.body = body;
-    MakePanel(e, body, "MeterCoin", {{0, 1}, {48, -42}, {44, 44}}, kGold);
-    meter.moneyText = MakeLabel(e, body, "MeterMoney", {{0.5f, 1}, {25, -42}, {200, 70}}, "", 52);
+    // A green banknote: the run's money, apart from the gold coins of the total.
+    GameObject& note = MakePanel(e, body, "MeterNote", {{0, 1}, {52, -36}, {64, 40}}, kNote);
+    MakeLabel(e, note, "MeterNoteMark", {{0.5f, 0.5f}, {}, {60, 40}}, "$", 30, kNoteInk);
+    meter.moneyText = MakeLabel(e, body, "MeterMoney", {{0.5f, 1}, {35, -36}, {200, 56}}, "", 48);
     meter.tierText =
-        MakeLabel(e, body, "MeterTier", {{0.5f, 0.5f}, {0, -8}, {280, 40}}, "", 30, kGold);
+        MakeLabel(e, body, "MeterTier", {{0.5f, 0.5f}, {0, -12}, {280, 36}}, "", 28, kGold);
     constexpr float kStep = 38, kGap = 6;
     const float left = -(RunMeter::kSteps * (kStep + kGap) - kGap) / 2 + kStep / 2;
     for (int i = 0; i < RunMeter::kSteps; ++i)
         meter.steps[static_cast<std::size_t>(i)] =
             MakePanel(e, body, "MeterStep",
-                      {{0.5f, 0}, {left + static_cast<float>(i) * (kStep + kGap), 28}, {kStep, 18}},
+                      {{0.5f, 0}, {left + static_cast<float>(i) * (kStep + kGap), 20}, {kStep, 14}},
                       {1, 1, 1, 0.25f})
                 .GetComponent<engine::ui::Image>();
+    meter.pop = MakeLabel(e, root, "MoneyPop", {{0, 0}, {}, {260, 110}}, "", 88);
+    meter.pop->Object().SetActive(false);
     return meter;
 }
 
@@ -128,6 +149,17 @@ engine::ui::Image& BuildHitFlash(engine::Engine& e, GameObject& canvas) {
     image.color = {0.95f, 0.1f, 0.12f, 0};
     veil.SetActive(false);
     return image;
+}
+
+// The cause of a lost run on a dark band across the upper screen, between the hit and the lose
+// card; the band moves with its text.
+engine::ui::Text& BuildLossHeadline(engine::Engine& e, GameObject& canvas) {
+    GameObject& band = MakePanel(e, canvas, "LossHeadline", {{0.5f, 0.5f}, {0, 300}, {960, 140}},
+                                 {0.1f, 0.06f, 0.18f, 0.75f});
+    engine::ui::Text& text =
+        MakeLabel(e, band, "LossHeadlineText", {{0.5f, 0.5f}, {}, {920, 110}}, "", 60);
+    band.SetActive(false);
+    return text;
 }
 
 // Above the thumb's resting place, below the runner: what to do, and a finger that shows it.
@@ -165,13 +197,14 @@ GameHud BuildGameHud(engine::Engine& e) {
     made.canvas = &canvas;
     made.controller = &hud;
     made.scoreUpdate = &score;
-    made.meter = &BuildRunMeter(e, canvas);
     made.hitFlash = &BuildHitFlash(e, canvas);
-    // The top row keeps to the safe area; drawn above the meter and the veil.
+    // The top row keeps to the safe area; drawn above the veil.
     GameObject& safeArea = widgets::FitToSafeArea(e, canvas);
     // On its side the level keeps its corners: the road runs up the middle of the screen.
     canvas.GetComponent<widgets::LandscapeLayout>()->fold = false;
     const TopRow top = BuildTopRow(e, safeArea, hud);
+    made.meter = &BuildRunMeter(e, canvas, safeArea);
+    BuildStoryButton(e, safeArea);
     engine::ui::Button& pause = top.pause;
     BuildPlayHint(e, canvas);
     made.pausePanel = &BuildPausePanel(e, canvas, hud);
@@ -179,8 +212,9 @@ GameHud BuildGameHud(engine::Engine& e) {
     auto& escape = canvas.AddComponent<PauseOnEscape>();
     escape.pauseButton = pause;
     escape.pausePanel = *made.pausePanel;
+    made.lossHeadline = &BuildLossHeadline(e, canvas);
     made.resultPanel = &BuildResultPanel(e, canvas, hud);
-    made.startPanel = &BuildStartPanel(e, canvas);
+    made.startPanel = &BuildStartPanel(e, canvas, *made.pausePanel);
     BuildCoinFlight(e, canvas, *made.resultPanel, top.coinIcon);
     return made;
 }

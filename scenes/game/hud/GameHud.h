@@ -19,7 +19,8 @@ class GameStartRVPanel;
 
 namespace engine::ui {
 class Image;
-}
+class Text;
+}  // namespace engine::ui
 
 namespace scenes::game::hud {
 
@@ -33,8 +34,9 @@ struct GameHud {
     engine::GameObject* pausePanel = nullptr;
     GameCompleteUIPanel* resultPanel = nullptr;
     GameStartRVPanel* startPanel = nullptr;
-    RunMeter* meter = nullptr;              // its camera and runner are the scene's to set
-    engine::ui::Image* hitFlash = nullptr;  // the red veil of a hit, hidden
+    RunMeter* meter = nullptr;                 // its camera and runner are the scene's to set
+    engine::ui::Image* hitFlash = nullptr;     // the red veil of a hit, hidden
+    engine::ui::Text* lossHeadline = nullptr;  // the cause of a lost run, hidden
 };
 
 GameHud BuildGameHud(engine::Engine& e);

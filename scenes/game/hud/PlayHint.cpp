@@ -13,7 +13,7 @@ void PlayHint::OnFrame() {
         Object().SetActive(false);
         return;
     }
-    if (pointer) pointer->SetActive(GameManager::isControllerOn);
+    if (pointer) pointer->SetActive(!GameManager::isGameOver);
     if (finger) {
         const auto t = static_cast<float>(e.GetTime().Now());
         finger->anchoredPosition.x = swing / 2 * std::sin(t * 2.4f);

@@ -1,9 +1,8 @@
 #pragma once
 // The first thing a new player needs to know: hold a finger down to walk, drag it to steer. The
-// hint shows until the first press that starts the run (a press while the start panel holds the
-// run does not count) and then goes for good; its finger swings from side to side meanwhile, and
-// its pointer (an arrow toward the thumb's place) shows only while the run waits for that press,
-// not while the start panel holds it.
+// hint shows until the first press that starts the run (a touch on the road starts it even while
+// the start panel offers its video) and then goes for good; its finger swings from side to side
+// meanwhile, and its pointer (an arrow toward the thumb's place) shows while the run waits.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

@@ -1,5 +1,8 @@
 #include "scenes/game/hud/ResultCard.h"
 
+#include <cmath>
+
+#include "game/presentation/SoundManager.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/GameManager.h"
 #include "game/run/ScoreUpdate.h"
@@ -9,9 +12,19 @@
 namespace scenes::game::hud {
 namespace {
 
-// Both read on the card: an amber star for one earned, a muted slot for one missed.
-constexpr engine::Color kStarOn{0.9f, 0.42f, 0, 1};
-constexpr engine::Color kStarOff{0.55f, 0.5f, 0.64f, 1};
+constexpr int kPopFrames = 18;   // the body's pop, 0.3 s
+constexpr int kStarFrames = 15;  // a star's bounce, 0.25 s
+constexpr float kStarSwell = 0.6f;
+
+// From small past full size and back: 0.6 → 1.08 → 1.
+float PopScale(float t) {
+    if (t >= 1) return 1;
+    return t < 0.7f ? 0.6f + 0.48f * (t / 0.7f) : 1.08f - 0.08f * ((t - 0.7f) / 0.3f);
+}
+
+void Scale(engine::GameObject& o, float s) {
+    o.GetTransform().SetLocalScale({s, s, 1});
+}
 
 }  // namespace
 
@@ -23,12 +36,32 @@ void ResultCard::OnEnabled() {
     if (lost) {
         if (lossText) lossText->text = RunOutcome::CauseText(RunOutcome::lastCause);
         if (adviceText) adviceText->text = RunOutcome::AdviceText(RunOutcome::lastCause);
-        return;
     }
-    const int earned = ScoreUpdate::StarsFor(GameManager::welthStatus);
-    for (int i = 0; i < static_cast<int>(stars.size()); ++i)
-        if (stars[static_cast<std::size_t>(i)])
-            stars[static_cast<std::size_t>(i)]->color = i < earned ? kStarOn : kStarOff;
+    for (const auto& star : stars)
+        if (star) star->color = kStarOff;
+    StartRoutine(Arrive(lost ? 0 : ScoreUpdate::StarsFor(GameManager::welthStatus)));
+}
+
+// 1. The body pops in. 2. Each earned star, in turn, lights up with a bounce and the chime.
+engine::Routine ResultCard::Arrive(int earned) {
+    for (int frame = 0; frame <= kPopFrames; ++frame) {
+        if (body) Scale(*body, PopScale(static_cast<float>(frame) / kPopFrames));
+        co_await engine::NextFrame{};
+    }
+    co_await engine::WaitSeconds{kFirstStar - kPopFrames / 60.0};
+    for (int i = 0; i < earned && i < static_cast<int>(stars.size()); ++i) {
+        engine::ui::Text* star = stars[static_cast<std::size_t>(i)].Get();
+        if (!star) continue;
+        star->color = kStarOn;
+        if (SoundManager::Instance) SoundManager::Instance->PlayOtherSound(1);
+        for (int frame = 0; frame <= kStarFrames; ++frame) {
+            const float t = static_cast<float>(frame) / kStarFrames;
+            Scale(star->Object(), 1 + kStarSwell * std::sin(3.14159265f * t));
+            co_await engine::NextFrame{};
+        }
+        Scale(star->Object(), 1);
+        co_await engine::WaitSeconds{kStarSpacing - kStarFrames / 60.0};
+    }
 }
 
 }  // namespace scenes::game::hud

@@ -99,6 +99,7 @@ GameCompleteUIPanel& BuildResultPanel(engine::Engine& e, GameObject& canvas,
     panel.TitleTxt =
         MakeLabel(e, body, "TitleTxt", {{0.5f, 1}, {0, -120}, {860, 150}}, "", 110, kInk);
     auto& card = root.AddComponent<ResultCard>();
+    card.body = body;
     BuildStars(e, body, card);
     BuildLossPart(e, body, card);
     hud.LevelPanelscoreText =

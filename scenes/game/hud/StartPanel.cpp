@@ -5,35 +5,38 @@
 #include "engine/ui/Image.h"
 #include "game/run/GameStartRVPanel.h"
 #include "scenes/game/hud/HudWidgets.h"
+#include "scenes/game/hud/TrackTouchStart.h"
 
 namespace scenes::game::hud {
 
 using engine::GameObject;
 
-GameStartRVPanel& BuildStartPanel(engine::Engine& e, GameObject& canvas) {
+GameStartRVPanel& BuildStartPanel(engine::Engine& e, GameObject& canvas, GameObject& pausePanel) {
     GameObject& root = MakeFill(e, &canvas, "StartPanel");
     auto& panel = root.AddComponent<GameStartRVPanel>();
 
-    // After watching, the offer is gone and this button lets the run go on.
+    // After watching, the offer is gone and this button (or a touch on the road) lets the run go.
     constexpr engine::Vec2 kButton{600, 170};
-    auto& play = MakeButton(e, root, "PlayButton", {{0.5f, 0.5f}, {0, -300}, kButton}, "PLAY",
-                            kPink, ENGINE_BIND(&panel, GameStartRVPanel::MakeControllerOn));
+    auto& play = MakeButton(e, root, "PlayButton", {{0.5f, 0.5f}, {0, 170}, kButton}, "PLAY", kPink,
+                            ENGINE_BIND(&panel, GameStartRVPanel::MakeControllerOn));
     play.BindInScene(SetActiveBinding(play.Object(), false));
     play.Object().SetActive(false);
 
-    // The offer is modal: the dim behind its card takes the presses meant for the level's own
-    // buttons (the pause button would open its card under this one), and goes with the card.
-    GameObject& shade = MakeFill(e, &root, "RvButton");
-    shade.AddComponent<engine::ui::Image>().color = kDim;
-    panel.RvButton = shade;
-    GameObject& offer =
-        MakePanel(e, shade, "OfferCard", {{0.5f, 0.5f}, {0, -300}, {860, 600}}, kCard);
-    MakeLabel(e, offer, "OfferTitle", {{0.5f, 1}, {0, -90}, {800, 110}}, "BONUS START", 84, kInk);
-    MakeButton(e, offer, "WatchButton", {{0.5f, 0.5f}, {0, -10}, {700, 170}}, "WATCH VIDEO", kGold,
+    // The offer is a card above the road's middle, nothing more: the road around it stays open,
+    // and the first touch there starts the run (TrackTouchStart), which also takes the offer away.
+    GameObject& offer = MakePanel(e, root, "RvButton", {{0.5f, 0.5f}, {0, 160}, {760, 300}}, kCard);
+    panel.RvButton = offer;
+    MakeLabel(e, offer, "OfferTitle", {{0.5f, 1}, {0, -50}, {700, 80}}, "BONUS START", 60, kInk);
+    MakeButton(e, offer, "WatchButton", {{0.5f, 0.5f}, {0, -5}, {600, 140}}, "WATCH VIDEO", kGold,
                ENGINE_BIND(&panel, GameStartRVPanel::OnRvButtonClick))
         .BindInScene(SetActiveBinding(play.Object(), true));
-    MakeButton(e, offer, "NoThanksButton", {{0.5f, 0}, {0, 110}, {480, 140}}, "NO THANKS", kPlum,
-               ENGINE_BIND(&panel, GameStartRVPanel::MakeControllerOn));
+    MakeLabel(e, offer, "OfferSkip", {{0.5f, 0}, {0, 60}, {740, 60}}, "OR TOUCH THE ROAD TO RUN",
+              40, kPlum);
+
+    auto& touch = root.AddComponent<TrackTouchStart>();
+    touch.panel = panel;
+    touch.playButton = play.Object();
+    touch.pausePanel = pausePanel;
     return panel;
 }
 

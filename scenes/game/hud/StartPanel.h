@@ -1,6 +1,7 @@
 #pragma once
-// The start panel of a level: the rewarded-video offer shown while the run is held, and the play
-// button that lets the run go on after the player watched or declined the video.
+// The start panel of a level: the rewarded-video offer shown while the run is held, the play
+// button that lets the run go on after the player watched the video, and the first touch on the
+// road that lets it go in any case (never while the pause panel is open).
 namespace engine {
 class Engine;
 class GameObject;
@@ -10,6 +11,7 @@ class GameStartRVPanel;
 
 namespace scenes::game::hud {
 
-GameStartRVPanel& BuildStartPanel(engine::Engine& e, engine::GameObject& canvas);
+GameStartRVPanel& BuildStartPanel(engine::Engine& e, engine::GameObject& canvas,
+                                  engine::GameObject& pausePanel);
 
 }  // namespace scenes::game::hud

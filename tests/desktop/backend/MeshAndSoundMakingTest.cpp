@@ -67,6 +67,42 @@ TEST(TrailRecorder, PointsLiveForTheLifetimeAndTheNewestFollowsTheObject) {
     EXPECT_TRUE(recorder.Trails().empty());
 }
 
+// Hair: a strand in the runner's frame stays a strand behind the head however fast the runner
+// steers sideways, while the same strand laid in the world draws the whole sideways path.
+TEST(TrailRecorder, ATrailWithASpaceStreamsFromItsObjectWhateverTheObjectDoes) {
+    engine::Engine e;
+    engine::GameObject& runner = e.CreateObject("Runner");
+    engine::GameObject& head = e.CreateObject("Strand", &runner);
+    auto& hair = head.AddComponent<engine::TrailRenderer>();
+    hair.lifetime = 0.5f;
+    hair.minVertexDistance = 0.05f;
+    hair.space = runner;
+    hair.drift = {0, 0, -2};
+    auto& path = e.CreateObject("Path").AddComponent<engine::TrailRenderer>();
+    path.lifetime = 0.5f;
+    path.minVertexDistance = 0.05f;
+    TrailRecorder recorder;
+    // Ten units sideways a second, for half a second.
+    for (int frame = 0; frame <= 30; ++frame) {
+        const double t = frame / 60.0;
+        runner.GetTransform().SetPosition({static_cast<float>(t) * 10, 0, 0});
+        recorder.Record(hair, head.GetTransform().Position(), t);
+        recorder.Record(path, runner.GetTransform().Position(), t);
+        recorder.Sweep();
+    }
+    const auto& strand = recorder.Trails().at(0).points;
+    const auto& trace = recorder.Trails().at(1).points;
+    ASSERT_GT(strand.size(), 5u);
+    const engine::Vec3 now = head.GetTransform().Position();
+    for (const auto& p : strand) {
+        EXPECT_NEAR(p.position.x, now.x, 1e-4f) << "nothing sticks out sideways";
+        EXPECT_LE(p.position.z, now.z + 1e-4f);
+        EXPECT_GE(p.position.z, now.z - 2 * hair.lifetime - 1e-3f) << "as long as its lifetime";
+    }
+    EXPECT_NEAR(strand.back().position.z, now.z, 1e-4f) << "attached to the head";
+    EXPECT_GT(trace.back().position.x - trace.front().position.x, 4) << "a world trail: a bar";
+}
+
 TEST(SynthClips, TheGamesClipNamesGetTheirKindOfSound) {
     struct Case {
         const char* name;
