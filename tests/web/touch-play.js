@@ -6,6 +6,8 @@ const puppeteer = require('puppeteer-core');
 
 const WIDTH = 540;
 const HEIGHT = 960;
+// The phone a tab shows the game as: its size in CSS pixels and its device pixel ratio.
+const PHONE = { width: WIDTH, height: HEIGHT, dpr: 1 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function fail(text) {
@@ -50,12 +52,12 @@ function launchBrowser(profile) {
   });
 }
 
-// A new tab on the game, as a phone shows it, once its first frame is drawn. The console's errors
+// A new tab on the game, as `phone` shows it, once its first frame is drawn. The console's errors
 // and the page's uncaught exceptions go to `problems`, but for those `ignored(text, url)` accepts.
-async function openGame(browser, url, problems, ignored = () => false) {
+async function openGame(browser, url, problems, ignored = () => false, phone = PHONE) {
   const page = await browser.newPage();
-  await page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, isMobile: true,
-                           hasTouch: true });
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: phone.dpr,
+                           isMobile: true, hasTouch: true });
   page.on('console', (m) => {
     const text = m.text();
     const url = m.location().url || '';
@@ -131,8 +133,9 @@ async function playLevel(page, level, { seconds = null, shot = null } = {}) {
     requestAnimationFrame(tick);
   });
   const touchesBefore = (await screen(page)).touchEvents;
-  let x = WIDTH / 2;
-  const y = HEIGHT * 0.7;
+  const { width, height } = page.viewport();
+  let x = width / 2;
+  const y = height * 0.7;
   await page.touchscreen.touchStart(x, y);
   let drags = 0;
   let shotTaken = shot === null;
@@ -148,7 +151,7 @@ async function playLevel(page, level, { seconds = null, shot = null } = {}) {
       shotTaken = true;
     }
     if (s.aim !== null) {
-      const target = Math.max(1, Math.min(WIDTH - 1, s.aim * WIDTH));
+      const target = Math.max(1, Math.min(width - 1, s.aim * width));
       if (Math.abs(target - x) >= 1) {
         x = target;
         await page.touchscreen.touchMove(x, y);
@@ -176,5 +179,5 @@ function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 }
 
-module.exports = { WIDTH, HEIGHT, sleep, fail, screen, waitFor, buttonLabelled, tap,
+module.exports = { WIDTH, HEIGHT, PHONE, sleep, fail, screen, waitFor, buttonLabelled, tap,
                    launchBrowser, openGame, playIntoLevel, playLevel, percentile };
