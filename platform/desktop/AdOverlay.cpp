@@ -16,10 +16,6 @@ using simads::SimNetworkCore;
 
 namespace {
 
-// Window points far off every widget: where a press the game began is released when an ad took
-// the screen in between, so that nothing below clicks.
-constexpr Sint32 kFarAway = -100000;
-
 struct OnScreen {
     SimNetworkCore* network = nullptr;
     const simads::ShowingAd* ad = nullptr;  // the network's own record, valid until it changes
@@ -110,30 +106,25 @@ std::optional<SDL_Event> AdOverlay::Pointer(const SDL_Event& e, const PixelMappi
         return e;
     }
     if (e.type == SDL_MOUSEBUTTONDOWN) {
-        if (!shown) {
-            heldBelow_ = true;
-            return e;
-        }
+        if (!shown) return e;
         press_ = Press{shown->network, shown->ad->serial, OverButton(PixelOf(e, mapping), mapping)};
         return std::nullopt;
     }
     const std::optional<Press> press = std::exchange(press_, std::nullopt);
-    const bool heldBelow = std::exchange(heldBelow_, false);
     if (shown && press && press->network == shown->network && press->serial == shown->ad->serial &&
         OverButton(PixelOf(e, mapping), mapping))
         shown->network->Dismiss();
-    // The release always reaches the game, so that no press stays held below.
-    if (!shown || !heldBelow) return e;
-    SDL_Event cancelled = e;
-    cancelled.button.x = kFarAway;
-    cancelled.button.y = kFarAway;
-    return cancelled;
+    // The release always reaches the game, so that no press stays held below; a tap that began
+    // on the game before the ad came up ends there as it would have, and clicks the button it was
+    // meant for when released over it.
+    return e;
 }
 
 bool AdOverlay::OverButton(engine::Vec2 pixel, const PixelMapping& mapping) const {
     const std::optional<OnScreen> shown = FullScreenAd(engine_);
     if (!shown) return false;
-    const AdOverlayLayout layout = LayOutAds(mapping.pixelWidth, mapping.pixelHeight);
+    const AdOverlayLayout layout =
+        LayOutAds(mapping.pixelWidth, mapping.pixelHeight, engine_.screen.safeArea);
     if (shown->ad->format == AdFormat::Rewarded) return engine::ui::Contains(layout.skip, pixel);
     return MomentOf(*shown->ad, engine_.GetTime().Now()).CountdownOver() &&
            engine::ui::Contains(layout.close, pixel);
@@ -155,6 +146,17 @@ void AdOverlay::ShieldInput() {
 
 // ---- drawing ----
 
+std::vector<engine::Rect> AdOverlay::BannerRects(int width, int height) const {
+    std::vector<engine::Rect> rects;
+    const auto ads = simads::SimulatedAdsOf(engine_);
+    if (!ads) return rects;
+    const AdOverlayLayout layout = LayOutAds(width, height, engine_.screen.safeArea);
+    for (const simads::BannerView* banner :
+         {&ads->primary.Script().Banner(), &ads->secondary.Script().Banner()})
+        if (banner->visible) rects.push_back(layout.Banner(banner->position));
+    return rects;
+}
+
 void AdOverlay::Draw(QuadBatch& batch, int width, int height) {
     const auto ads = simads::SimulatedAdsOf(engine_);
     if (!ads) return;
@@ -168,7 +170,7 @@ void AdOverlay::Draw(QuadBatch& batch, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch.Begin(width, height);
-    const AdOverlayLayout layout = LayOutAds(width, height);
+    const AdOverlayLayout layout = LayOutAds(width, height, engine_.screen.safeArea);
     AdPainter paint(batch, text_, layout.scale);
     for (const simads::BannerView* banner : banners)
         if (banner->visible) DrawBanner(paint, layout, banner->position);

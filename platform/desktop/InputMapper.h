@@ -42,6 +42,8 @@ class InputMapper {
     void FingerAt(std::int64_t id, engine::Vec2 pixel);
     void FingerUp(std::int64_t id);
     void KeyDown(engine::Key key);
+    // The app is in front again after another app or tab was (the page shown again).
+    void BackInFront() { backInFront_ = true; }
     // Hands this frame's input to the engine; the routing runs at the frame's start.
     void Deliver(engine::Engine& engine);
 
@@ -67,6 +69,7 @@ class InputMapper {
     std::set<engine::Key> keys_;
     std::vector<std::pair<std::int64_t, engine::Vec2>> fingers_;  // in the order they went down
     engine::Vec2 position_{};
+    bool backInFront_ = false;
 };
 
 }  // namespace platform::desktop

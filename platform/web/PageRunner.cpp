@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,8 @@
 #include "platform/desktop/UiRenderer.h"
 #include "platform/desktop/UiTree.h"
 #include "platform/web/OpenAlAudio.h"
+#include "platform/web/RenderScale.h"
+#include "platform/web/SafeAreaInsets.h"
 
 namespace platform::web {
 namespace {
@@ -63,7 +66,8 @@ class Page {
         attrs.minorVersion = 0;
         attrs.alpha = false;
         attrs.depth = true;
-        attrs.antialias = true;
+        // Chosen once: a context keeps its multisampling for life.
+        attrs.antialias = ChooseRenderScale(emscripten_get_device_pixel_ratio()).antialias;
         attrs.preserveDrawingBuffer = false;
         context_ = emscripten_webgl_create_context(kCanvas, &attrs);
         if (context_ <= 0) throw std::runtime_error("this browser gives the page no WebGL 2");
@@ -99,6 +103,13 @@ class Page {
         nlohmann::json buttons = nlohmann::json::array();
         nlohmann::json texts = nlohmann::json::array();
         const double toCss = cssWidth_ / std::max(1, pixelWidth_);
+        // A box of pixels (origin bottom left) in page pixels from the top left.
+        const auto box = [&](const engine::Rect& r) {
+            return nlohmann::json{{"x", r.x * toCss},
+                                  {"y", (pixelHeight_ - r.y - r.height) * toCss},
+                                  {"width", r.width * toCss},
+                                  {"height", r.height * toCss}};
+        };
         for (const desktop::UiNode& node : desktop::BuildUiTree(engine_)) {
             if (auto* text = node.object->GetComponent<engine::ui::Text>();
                 text && text->IsActiveAndEnabled() && !text->text.empty())
@@ -108,16 +119,20 @@ class Page {
             nlohmann::json labels = nlohmann::json::array();
             for (auto* label : node.object->GetComponentsInChildren<engine::ui::Text>())
                 if (!label->text.empty()) labels.push_back(label->text);
-            const engine::Rect r = desktop::PixelBounds(node);
-            buttons.push_back({{"labels", labels},
-                               {"x", r.x * toCss},
-                               {"y", (pixelHeight_ - r.y - r.height) * toCss},
-                               {"width", r.width * toCss},
-                               {"height", r.height * toCss}});
+            nlohmann::json shown = box(desktop::PixelBounds(node));
+            shown["labels"] = labels;
+            buttons.push_back(std::move(shown));
         }
+        // The banners the ad overlay draws, and the safe area the game keeps to.
+        nlohmann::json banners = nlohmann::json::array();
+        if (drawing_)
+            for (const engine::Rect& r : drawing_->ads.BannerRects(pixelWidth_, pixelHeight_))
+                banners.push_back(box(r));
         nlohmann::json screen = {{"scene", engine_.ActiveSceneName()},
                                  {"texts", texts},
                                  {"buttons", buttons},
+                                 {"banners", banners},
+                                 {"safeArea", box(engine_.screen.safeArea)},
                                  {"paused", hidden_ || lost_},
                                  {"touchEvents", touchEvents_},
                                  {"mouseEvents", mouseEvents_},
@@ -138,10 +153,12 @@ class Page {
         return m;
     }
 
-    // The canvas's pixels follow its size on the page at the device's pixel ratio.
+    // The canvas's pixels follow its size on the page at the device's pixel ratio (see
+    // RenderScale).
     void FitCanvas() {
         emscripten_get_element_css_size(kCanvas, &cssWidth_, &cssHeight_);
-        const double ratio = emscripten_get_device_pixel_ratio();
+        const double ratio =
+            ChooseRenderScale(emscripten_get_device_pixel_ratio()).pixelsPerCssPixel;
         pixelWidth_ = std::max(1, static_cast<int>(std::lround(cssWidth_ * ratio)));
         pixelHeight_ = std::max(1, static_cast<int>(std::lround(cssHeight_ * ratio)));
         emscripten_set_canvas_element_size(kCanvas, pixelWidth_, pixelHeight_);
@@ -157,8 +174,9 @@ class Page {
                 desktop::HandleSdlEvent(input_, *below, mapping);
         engine_.screen.width = mapping.pixelWidth;
         engine_.screen.height = mapping.pixelHeight;
-        engine_.screen.safeArea = {0, 0, static_cast<float>(mapping.pixelWidth),
-                                   static_cast<float>(mapping.pixelHeight)};
+        if (const auto insets = safeInsets_.Changed()) insets_ = *insets;
+        engine_.screen.safeArea =
+            SafeAreaOf(insets_, cssWidth_, cssHeight_, mapping.pixelWidth, mapping.pixelHeight);
         input_.Deliver(engine_);
         drawing_->ads.ShieldInput();
     }
@@ -289,14 +307,21 @@ class Page {
 
     static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* v, void* self) {
         auto& page = *static_cast<Page*>(self);
-        page.hidden_ = v->hidden != 0;
+        const bool wasHidden = std::exchange(page.hidden_, v->hidden != 0);
+        // The player coming back finds a run waiting on its pause card (see AutoPause).
+        if (wasHidden && !page.hidden_) page.input_.BackInFront();
         page.audio_.SetPaused(page.hidden_);
         if (page.hidden_ && page.options_.onHidden) page.options_.onHidden();
         return false;
     }
 
     static EM_BOOL OnContextLost(int, const void*, void* self) {
-        static_cast<Page*>(self)->lost_ = true;
+        auto& page = *static_cast<Page*>(self);
+        page.lost_ = true;
+        // The objects go with the context. Dropped now, while the context is lost, their deletes
+        // are ignored; after it comes back they would be deletes of strangers to it, each warned
+        // of in the console.
+        page.drawing_.reset();
         engine::Log::Warning("The page's GL context was lost; the game waits for it");
         return true;  // asks the browser to give it back
     }
@@ -304,8 +329,6 @@ class Page {
     static EM_BOOL OnContextRestored(int, const void*, void* self) {
         auto& page = *static_cast<Page*>(self);
         emscripten_webgl_make_context_current(page.context_);
-        // The old objects died with the old context: deleting their names is harmless.
-        page.drawing_.reset();
         page.drawing_ = std::make_unique<Drawing>(page.engine_);
         page.lost_ = false;
         engine::Log::Write(engine::LogType::Log, "The page's GL context is back");
@@ -320,6 +343,8 @@ class Page {
     int pixelWidth_ = 1;
     int pixelHeight_ = 1;
     std::unique_ptr<Drawing> drawing_;
+    SafeAreaInsets safeInsets_;
+    CssInsets insets_;
     desktop::InputMapper input_;
     OpenAlAudio audio_;
     std::vector<SDL_Event> events_;
