@@ -121,13 +121,21 @@ std::optional<SDL_Event> AdOverlay::Pointer(const SDL_Event& e, const PixelMappi
 }
 
 bool AdOverlay::OverButton(engine::Vec2 pixel, const PixelMapping& mapping) const {
+    const std::optional<Covering> covering = CoveringAd(mapping.pixelWidth, mapping.pixelHeight);
+    return covering && covering->button && engine::ui::Contains(*covering->button, pixel);
+}
+
+std::optional<AdOverlay::Covering> AdOverlay::CoveringAd(int width, int height) const {
     const std::optional<OnScreen> shown = FullScreenAd(engine_);
-    if (!shown) return false;
-    const AdOverlayLayout layout =
-        LayOutAds(mapping.pixelWidth, mapping.pixelHeight, engine_.screen.safeArea);
-    if (shown->ad->format == AdFormat::Rewarded) return engine::ui::Contains(layout.skip, pixel);
-    return MomentOf(*shown->ad, engine_.GetTime().Now()).CountdownOver() &&
-           engine::ui::Contains(layout.close, pixel);
+    if (!shown) return std::nullopt;
+    const AdOverlayLayout layout = LayOutAds(width, height, engine_.screen.safeArea);
+    Covering covering;
+    covering.video = shown->ad->format == AdFormat::Rewarded;
+    if (covering.video)
+        covering.button = layout.skip;
+    else if (MomentOf(*shown->ad, engine_.GetTime().Now()).CountdownOver())
+        covering.button = layout.close;
+    return covering;
 }
 
 // Escape: the visible button's job. The network refuses to close an interstitial early.

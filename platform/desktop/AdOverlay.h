@@ -46,6 +46,13 @@ class AdOverlay {
     void Draw(QuadBatch& batch, int width, int height);
     // Where the banners showing now sit on a screen of that many pixels (origin bottom left).
     [[nodiscard]] std::vector<engine::Rect> BannerRects(int width, int height) const;
+    // The full-screen ad covering the game, if one does, and its button once it can be pressed
+    // (an interstitial's close button after the countdown, a video's Skip), in the same pixels.
+    struct Covering {
+        bool video = false;
+        std::optional<engine::Rect> button;
+    };
+    [[nodiscard]] std::optional<Covering> CoveringAd(int width, int height) const;
 
   private:
     struct Press {

@@ -125,13 +125,19 @@ class Page {
         }
         // The banners the ad overlay draws, and the safe area the game keeps to.
         nlohmann::json banners = nlohmann::json::array();
-        if (drawing_)
+        nlohmann::json ad = nullptr;  // a full-screen ad over the game, and its button when live
+        if (drawing_) {
             for (const engine::Rect& r : drawing_->ads.BannerRects(pixelWidth_, pixelHeight_))
                 banners.push_back(box(r));
+            if (const auto covering = drawing_->ads.CoveringAd(pixelWidth_, pixelHeight_))
+                ad = {{"video", covering->video},
+                      {"button", covering->button ? box(*covering->button) : nullptr}};
+        }
         nlohmann::json screen = {{"scene", engine_.ActiveSceneName()},
                                  {"texts", texts},
                                  {"buttons", buttons},
                                  {"banners", banners},
+                                 {"ad", ad},
                                  {"safeArea", box(engine_.screen.safeArea)},
                                  {"paused", hidden_ || lost_},
                                  {"touchEvents", touchEvents_},

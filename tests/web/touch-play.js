@@ -41,6 +41,22 @@ async function tap(page, s, pattern) {
   await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
 }
 
+// An interstitial over the game is closed as a player closes it, from its close button once the
+// countdown is over; a video is watched to its end. Returns the screen once no ad covers it.
+async function closeAds(page, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const s = await screen(page);
+    if (s && !s.ad) return s;
+    if (s && s.ad.button && !s.ad.video) {
+      const b = s.ad.button;
+      await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    await sleep(250);
+  }
+  fail(`an ad still covers the game after ${seconds} s`);
+}
+
 // Debian's Chromium, headless, drawing WebGL 2 on SwiftShader, with a profile of its own.
 function launchBrowser(profile) {
   return puppeteer.launch({
@@ -52,8 +68,9 @@ function launchBrowser(profile) {
   });
 }
 
-// A new tab on the game, as `phone` shows it, once its first frame is drawn. The console's errors
-// and the page's uncaught exceptions go to `problems`, but for those `ignored(text, url)` accepts.
+// A new tab on the game, as `phone` shows it, once its first frame is drawn. The console's errors,
+// WebGL's warnings (a call the GL refused) and the page's uncaught exceptions go to `problems`, but
+// for those `ignored(text, url)` accepts.
 async function openGame(browser, url, problems, ignored = () => false, phone = PHONE) {
   const page = await browser.newPage();
   await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: phone.dpr,
@@ -62,7 +79,8 @@ async function openGame(browser, url, problems, ignored = () => false, phone = P
     const text = m.text();
     const url = m.location().url || '';
     if (ignored(text, url)) return;
-    if (m.type() === 'error' || text.startsWith('error:'))
+    const warning = m.type() === 'warn' || m.type() === 'warning';
+    if (m.type() === 'error' || text.startsWith('error:') || (warning && text.startsWith('WebGL')))
       problems.push(`console: ${text}${url ? ` (${url})` : ''}`);
   });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -179,5 +197,5 @@ function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 }
 
-module.exports = { WIDTH, HEIGHT, PHONE, sleep, fail, screen, waitFor, buttonLabelled, tap,
+module.exports = { WIDTH, HEIGHT, PHONE, sleep, fail, screen, waitFor, buttonLabelled, tap, closeAds,
                    launchBrowser, openGame, playIntoLevel, playLevel, percentile };
