@@ -1,5 +1,6 @@
 #include "game/playerdata/Settings.h"
 
+#include <string>
 #include <string_view>
 
 #include "game/playerdata/GameStore.h"
@@ -8,6 +9,7 @@
 namespace {
 constexpr std::string_view kHaptics = "isHapticsOn";
 constexpr std::string_view kConsent = "CCPA";
+constexpr std::string_view kConsentAnswered = "CCPAAnswered";
 constexpr std::string_view kSoundFx = "isSoundFx";
 constexpr std::string_view kMusicFx = "isMusicFx";
 constexpr std::string_view kNotifications = "isNotifications";
@@ -25,8 +27,15 @@ void Settings::isHapticsOn(bool value) {
 bool Settings::isCCPA_GDPR() {
     return StoredBool::GetExactlyOne(kConsent);
 }
+// Every write of the consent is the player's answer, so the two are stored together: a crash
+// between them could otherwise leave a decline that the consent screen asks for again.
 void Settings::isCCPA_GDPR(bool value) {
-    StoredBool::SetExactlyOne(kConsent, value);
+    GameStore().SetMany({{std::string(kConsent), std::int32_t{value ? 1 : 0}},
+                         {std::string(kConsentAnswered), std::int32_t{1}}});
+}
+
+bool Settings::isConsentAnswered() {
+    return StoredBool::GetExactlyOne(kConsentAnswered);
 }
 
 bool Settings::isSoundFx() {

@@ -9,7 +9,11 @@ class Settings {
     [[nodiscard]] static bool isHapticsOn();
     static void isHapticsOn(bool value);
     [[nodiscard]] static bool isCCPA_GDPR();
+    // Storing the consent, yes or no, also records that the player has answered.
     static void isCCPA_GDPR(bool value);
+    // The player has answered the consent question ("CCPAAnswered" = 1): on the consent screen,
+    // either way, or with the switch in Settings. Only a player who never answered is asked.
+    [[nodiscard]] static bool isConsentAnswered();
     [[nodiscard]] static bool isSoundFx();
     static void isSoundFx(bool value);
     [[nodiscard]] static bool isMusicFx();

@@ -21,7 +21,13 @@ void CtrPanel::OnFrame() {
     }
 }
 
+// With no panels there is nothing to page: no arrows, and the title is left as the scene set it.
 void CtrPanel::RefreshTitle() {
+    if (panels.empty()) {
+        arrowBack->SetActive(false);
+        arrowNext->SetActive(false);
+        return;
+    }
     const bool last = page == static_cast<std::int32_t>(panels.size()) - 1;
     if (last) {
         arrowBack->SetActive(true);

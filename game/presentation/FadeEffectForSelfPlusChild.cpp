@@ -27,29 +27,42 @@ void FadeEffectForSelfPlusChild::OnEnabled() {
     for (auto& t : texts) textsInitialColors.push_back(t->color);
 }
 
+// A disable ends the fade under way; the next request starts afresh instead of being refused.
+void FadeEffectForSelfPlusChild::OnDisabled() {
+    StopAllRoutines();
+    fades.Forget();
+    isCorotineRunning = false;
+}
+
 void FadeEffectForSelfPlusChild::ColorUp() {
-    if (isCorotineRunning) return;
+    if (fades.Fading() == presentation::FadeRoutines::Way::In) return;  // already rising
     if (Object().ActiveSelf()) {
-        StartRoutine(Toggle(true));
+        FadeIn();
     } else {
         Invoke(kCheckForActiveDelay, [this] { CheckForActive(); });
     }
 }
 
 void FadeEffectForSelfPlusChild::CheckForActive() {
-    if (Object().ActiveSelf()) StartRoutine(Toggle(true));
+    if (Object().ActiveSelf() && fades.Fading() != presentation::FadeRoutines::Way::In) FadeIn();
+}
+
+// Takes over from a fade-out or a glow at the alpha they reached.
+void FadeEffectForSelfPlusChild::FadeIn() {
+    fades.StartFade(*this, presentation::FadeRoutines::Way::In,
+                    [this](presentation::FadeRoutines::Ticket t) { return Toggle(true, t); });
 }
 
 void FadeEffectForSelfPlusChild::ColorDown() {
-    if (glowingCorotine) StopRoutine(glowingCorotine);
-    glowingCorotine = {};
+    fades.StopGlow(*this);
     ApplyColor(false);
-    StartRoutine(Toggle(false));
+    fades.StartFade(*this, presentation::FadeRoutines::Way::Out,
+                    [this](presentation::FadeRoutines::Ticket t) { return Toggle(false, t); });
 }
 
 void FadeEffectForSelfPlusChild::MakeColorDefult() {
     StopAllRoutines();
-    glowingCorotine = {};
+    fades.Forget();
     isCorotineRunning = false;
     ApplyColor(false);
 }
@@ -77,19 +90,20 @@ void FadeEffectForSelfPlusChild::SetAlpha(float alpha) {
     ApplyColor(true);
 }
 
-engine::Routine FadeEffectForSelfPlusChild::Toggle(bool isUp) {
+engine::Routine FadeEffectForSelfPlusChild::Toggle(bool isUp,
+                                                   presentation::FadeRoutines::Ticket ticket) {
     isCorotineRunning = true;
     auto read = [this] { return _currentApha; };
     auto write = [this](float a) { SetAlpha(a); };
     if (isUp) {
         co_await presentation::RiseAlpha(read, write, maxAlpha, IncreseSpeed);
         if (button) button->interactable = true;
-        if (continueGlowing) glowingCorotine = StartRoutine(StartGlow());
+        if (continueGlowing) fades.StartGlow(*this, StartGlow());
     } else {
         if (button) button->interactable = false;
         co_await presentation::FallAlpha(read, write, IncreseSpeed);
     }
-    isCorotineRunning = false;
+    if (fades.End(ticket)) isCorotineRunning = false;
 }
 
 engine::Routine FadeEffectForSelfPlusChild::StartGlow() {

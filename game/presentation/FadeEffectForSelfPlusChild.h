@@ -3,7 +3,8 @@
 // each frame, and can glow (rise, hold a second, fall, again) after a fade-in. It remembers the
 // colours it found when enabled and can put them back. A button on the same object is made
 // interactable once a fade-in completes and not interactable while a fade-out runs, so a panel
-// cannot be pressed while it disappears.
+// cannot be pressed while it disappears. A request for the other way takes over from the alpha
+// shown, and a disable ends the fade under way, so the button is never left dead.
 //
 // Scenes start it by itself on enable or bind ColorUp, ColorDown and MakeColorDefult to events.
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/FadeRoutines.h"
 
 class FadeEffectForSelfPlusChild : public engine::Component {
   public:
@@ -30,6 +32,7 @@ class FadeEffectForSelfPlusChild : public engine::Component {
 
     // lifecycle
     void OnEnabled() override;
+    void OnDisabled() override;
 
     // operations
     void ColorUp();
@@ -41,15 +44,16 @@ class FadeEffectForSelfPlusChild : public engine::Component {
 
   private:
     void ApplyColor(bool _isEffect);
-    engine::Routine Toggle(bool isUp);
+    engine::Routine Toggle(bool isUp, presentation::FadeRoutines::Ticket ticket);
     engine::Routine StartGlow();
+    void FadeIn();
     void SetAlpha(float alpha);
 
     engine::Ref<engine::ui::Button> button;
     std::vector<engine::Ref<engine::ui::Image>> img;
     std::vector<engine::Ref<engine::ui::Text>> texts;
     float _currentApha = 1;
-    engine::RoutineHandle glowingCorotine;
+    presentation::FadeRoutines fades;  // the fade and the glow, one of each at most
     std::vector<engine::Color> imageInitialColors;
     std::vector<engine::Color> textsInitialColors;
 };

@@ -32,13 +32,13 @@ void FadeOutFadeInEffect::RestoreOnClose() {
         if (img) img->color = imageInitialColor;
     }
     StopAllRoutines();
-    glowingCorotine = {};
+    fades.Forget();
     // A fade cut off by the disable must not block the next enable's fade-in.
     isCorotineRunning = false;
 }
 
 void FadeOutFadeInEffect::ColorUp() {
-    if (isCorotineRunning) return;
+    if (fades.Fading() == presentation::FadeRoutines::Way::In) return;  // already rising
     if (Object().ActiveSelf()) {
         StartFadeIn();
     } else {
@@ -47,22 +47,25 @@ void FadeOutFadeInEffect::ColorUp() {
 }
 
 void FadeOutFadeInEffect::CheckForActive() {
-    if (Object().ActiveSelf()) StartFadeIn();
+    if (Object().ActiveSelf() && fades.Fading() != presentation::FadeRoutines::Way::In)
+        StartFadeIn();
 }
 
+// Takes over from a fade-out or a glow at the alpha the image shows.
 void FadeOutFadeInEffect::StartFadeIn() {
     try {
-        StartRoutine(Toggle(true));
+        fades.StartFade(*this, presentation::FadeRoutines::Way::In,
+                        [this](presentation::FadeRoutines::Ticket t) { return Toggle(true, t); });
     } catch (const std::exception& e) {
         engine::Log::Info(e.what());
     }
 }
 
 void FadeOutFadeInEffect::ColorDown() {
-    if (glowingCorotine) StopRoutine(glowingCorotine);
-    glowingCorotine = {};
+    fades.StopGlow(*this);
     img->color = imageInitialColor;
-    StartRoutine(Toggle(false));
+    fades.StartFade(*this, presentation::FadeRoutines::Way::Out,
+                    [this](presentation::FadeRoutines::Ticket t) { return Toggle(false, t); });
 }
 
 void FadeOutFadeInEffect::SetAlpha(float alpha) {
@@ -70,7 +73,9 @@ void FadeOutFadeInEffect::SetAlpha(float alpha) {
     img->color = colorToBlend;
 }
 
-engine::Routine FadeOutFadeInEffect::Toggle(bool isUp) {
+// A fade-in that fades out by itself goes on as the same fade, so a request in between takes
+// over from it like from any other. It does not glow: the glow would pull against the fade-out.
+engine::Routine FadeOutFadeInEffect::Toggle(bool isUp, presentation::FadeRoutines::Ticket ticket) {
     isCorotineRunning = true;
     auto read = [this] { return img->color.a; };
     auto write = [this](float a) { SetAlpha(a); };
@@ -78,15 +83,18 @@ engine::Routine FadeOutFadeInEffect::Toggle(bool isUp) {
         co_await presentation::RiseAlpha(read, write, maxAlpha, IncreseSpeed);
         if (button) button->interactable = true;
         if (CallOnColorUpComplete) CallOnColorUpComplete();
-        if (isAutoFadeOut) StartRoutine(Toggle(false));
-        if (continueGlowing) glowingCorotine = StartRoutine(StartGlow());
-        isCorotineRunning = false;
-    } else {
-        if (button) button->interactable = false;
-        co_await presentation::FallAlpha(read, write, IncreseSpeed);
-        if (CallOnColorDownComplete) CallOnColorDownComplete();
-        isCorotineRunning = false;
+        if (!fades.Current(ticket)) co_return;  // the listener asked for another fade
+        if (!isAutoFadeOut) {
+            if (continueGlowing) fades.StartGlow(*this, StartGlow());
+            if (fades.End(ticket)) isCorotineRunning = false;
+            co_return;
+        }
+        fades.Turn(ticket, presentation::FadeRoutines::Way::Out);
     }
+    if (button) button->interactable = false;
+    co_await presentation::FallAlpha(read, write, IncreseSpeed);
+    if (CallOnColorDownComplete) CallOnColorDownComplete();
+    if (fades.End(ticket)) isCorotineRunning = false;
 }
 
 engine::Routine FadeOutFadeInEffect::StartGlow() {

@@ -2,7 +2,7 @@
 // Fades the one image on its object in and out by a fixed alpha step each frame, optionally
 // glowing after a fade-in or fading out again by itself, and tells listeners when a fade-in or a
 // fade-out has completed. The alpha is read from the image itself, so the fade continues from
-// whatever the image shows.
+// whatever the image shows; a request for the other way takes over from there.
 //
 // With the automatic start, disabling the object puts the image back to the colour it was enabled
 // with, made transparent when hideOnClose is on, so the next enable fades in from nothing.
@@ -14,6 +14,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/presentation/FadeRoutines.h"
 
 class FadeOutFadeInEffect : public engine::Component {
   public:
@@ -41,7 +42,7 @@ class FadeOutFadeInEffect : public engine::Component {
     void ColorDown();
 
   private:
-    engine::Routine Toggle(bool isUp);
+    engine::Routine Toggle(bool isUp, presentation::FadeRoutines::Ticket ticket);
     engine::Routine StartGlow();
     void StartFadeIn();
     void SetAlpha(float alpha);
@@ -49,6 +50,6 @@ class FadeOutFadeInEffect : public engine::Component {
 
     engine::Ref<engine::ui::Button> button;
     engine::Ref<engine::ui::Image> img;
-    engine::RoutineHandle glowingCorotine;
+    presentation::FadeRoutines fades;  // the fade and the glow, one of each at most
     engine::Color imageInitialColor;
 };

@@ -11,45 +11,50 @@ void FadeOutFadeInTextEffect::OnEnabled() {
     text = GetComponent<engine::ui::Text>();
     if (text) _textColor = text->color;
     button = GetComponent<engine::ui::Button>();
-    if (isAudtoFadeInFadeOut) StartRoutine(Toggle(true));
+    if (isAudtoFadeInFadeOut) ColorUp();
 }
 
 void FadeOutFadeInTextEffect::OnDisabled() {
+    // The disable has ended the fade under way; the next enable starts afresh.
+    StopAllRoutines();
+    fades.Forget();
+    isCorotineRunning = false;
     if (!isAudtoFadeInFadeOut) return;
     _textColor.a = 0;
     if (text) text->color = _textColor;
-    // The disable has ended the fade under way; the next enable starts afresh.
-    isCorotineRunning = false;
 }
 
+// Takes over from whatever fade or glow runs, at the alpha the label shows.
 void FadeOutFadeInTextEffect::ColorUp() {
-    StartRoutine(Toggle(true));
+    fades.StartFade(*this, presentation::FadeRoutines::Way::In,
+                    [this](presentation::FadeRoutines::Ticket t) { return Toggle(true, t); });
 }
 
 void FadeOutFadeInTextEffect::ColorDown() {
-    if (glowingCorotine) StopRoutine(glowingCorotine);
-    glowingCorotine = {};
+    fades.StopGlow(*this);
     text->color = _textColor;
-    StartRoutine(Toggle(false));
+    fades.StartFade(*this, presentation::FadeRoutines::Way::Out,
+                    [this](presentation::FadeRoutines::Ticket t) { return Toggle(false, t); });
 }
 
 void FadeOutFadeInTextEffect::SetAlpha(float alpha) {
     text->color = {_textColor.r, _textColor.g, _textColor.b, alpha};
 }
 
-engine::Routine FadeOutFadeInTextEffect::Toggle(bool isUp) {
+engine::Routine FadeOutFadeInTextEffect::Toggle(bool isUp,
+                                                presentation::FadeRoutines::Ticket ticket) {
     isCorotineRunning = true;
     auto read = [this] { return text->color.a; };
     auto write = [this](float a) { SetAlpha(a); };
     if (isUp) {
         co_await presentation::RiseAlpha(read, write, kMaxAlpha, IncreseSpeed);
         if (button) button->interactable = true;
-        if (continueGlowing) glowingCorotine = StartRoutine(StartGlow());
+        if (continueGlowing) fades.StartGlow(*this, StartGlow());
     } else {
         co_await presentation::FallAlpha(read, write, IncreseSpeed);
         if (CallOnColorDownComplete) CallOnColorDownComplete();
     }
-    isCorotineRunning = false;
+    if (fades.End(ticket)) isCorotineRunning = false;
 }
 
 engine::Routine FadeOutFadeInTextEffect::StartGlow() {

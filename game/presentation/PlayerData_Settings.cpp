@@ -1,5 +1,7 @@
 #include "game/presentation/PlayerData_Settings.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/PrimaryAdsCaller.h"
@@ -18,11 +20,16 @@ void Click() {
 
 // ---- lifecycle ----
 
+void PlayerData_Settings::OnEnabled() {
+    // Before the first drawn frame: a slider that showed the scene's value until the delayed
+    // refresh could be stored as the player's choice by a quick CLOSE.
+    ApplyVolume();
+}
+
 void PlayerData_Settings::OnFirstFrame() {
     ApplyOnConsentCLick();
     ApplyOnVibrationsCLick();
     ApplyOnNotificationCLick();
-    // Until then the sliders show the values the scene gave them.
     Invoke(kApplyVolumeDelay, [this] { ApplyVolume(); });
 }
 
@@ -64,9 +71,18 @@ void PlayerData_Settings::OnCloseButtonClick() {
     GetEngine().LoadScene(scene_names::kHomeScreen);
 }
 
+// Only a slider the player has moved since it was last shown or stored is written: the other
+// keeps its stored value exactly (a stored value the slider cannot show is not overwritten by
+// the nearest one it can).
 void PlayerData_Settings::StoreVolumes() {
-    Settings::musicVolume(music->Value());
-    Settings::soundVolume(sounds->Value());
+    if (music->Value() != shownMusic) {
+        shownMusic = music->Value();
+        Settings::musicVolume(shownMusic);
+    }
+    if (sounds->Value() != shownSound) {
+        shownSound = sounds->Value();
+        Settings::soundVolume(shownSound);
+    }
 }
 
 // ---- display refreshes ----
@@ -85,9 +101,16 @@ void PlayerData_Settings::ApplyOnNotificationCLick() {
 }
 
 void PlayerData_Settings::ApplyVolume() {
-    music->SetValueWithoutNotify(Settings::musicVolume());
-    sounds->SetValueWithoutNotify(Settings::soundVolume());
+    music->SetValueWithoutNotify(Audible(Settings::musicVolume()));
+    sounds->SetValueWithoutNotify(Audible(Settings::soundVolume()));
+    shownMusic = music->Value();
+    shownSound = sounds->Value();
     applyVolumIcons();
+}
+
+// A stored volume that is not a number plays as silence; its slider shows it so.
+float PlayerData_Settings::Audible(float stored) {
+    return std::isnan(stored) ? 0.0f : stored;
 }
 
 void PlayerData_Settings::applyVolumIcons() {

@@ -1,8 +1,9 @@
 #pragma once
 // The settings panel: three switches (consent, vibration, notifications) shown as pairs of
 // objects of which one is visible, and the sound-effect and music volumes on two sliders, each
-// with an icon that shows whether its volume is above zero. Every change is stored at once; the
-// panel keeps nothing of its own. Close stores both volumes and returns to the home screen.
+// with an icon that shows whether its volume is above zero. The sliders show the stored volumes
+// from the first drawn frame; every change is stored at once, and close stores a volume the
+// player has moved (never one they left alone) and returns to the home screen.
 #include <array>
 #include <memory>
 
@@ -30,6 +31,7 @@ class PlayerData_Settings : public engine::Component {
     engine::Ref<engine::ui::Slider> music;   // music volume, 0 to 1
 
     // ---- lifecycle ----
+    void OnEnabled() override;
     void OnFirstFrame() override;
 
     // ---- operations for the scene's controls ----
@@ -48,5 +50,10 @@ class PlayerData_Settings : public engine::Component {
 
   private:
     static void ShowPair(const Pair& pair, bool on);
+    [[nodiscard]] static float Audible(float stored);
     void StoreVolumes();
+
+    // What the sliders showed when last refreshed or stored: a slider away from it was moved.
+    float shownMusic = 0;
+    float shownSound = 0;
 };

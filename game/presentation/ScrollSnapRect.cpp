@@ -78,10 +78,14 @@ void ScrollSnapRect::SetPagePositions() {
         content.anchoredPosition = {0, static_cast<float>(h * count / 2)};
     }
     _pagePositions.clear();
+    // The pages are the active children, counted as they were: an inactive child takes no page's
+    // place (placed by child index, it did, and the last page was never placed).
     engine::GameObject& holder = content.Object();
-    for (std::int64_t i = 0; i < count; ++i) {
-        auto* child =
-            holder.Child(static_cast<std::size_t>(i)).GetComponent<engine::ui::RectTransform>();
+    std::int64_t i = 0;
+    for (std::size_t c = 0; c < holder.ChildCount() && i < count; ++c) {
+        engine::GameObject& page = holder.Child(c);
+        if (!page.ActiveSelf()) continue;
+        auto* child = page.GetComponent<engine::ui::RectTransform>();
         if (!child)
             throw engine::NullReferenceError("A page of the scroll view has no RectTransform.");
         const engine::Vec2 position =
@@ -89,20 +93,25 @@ void ScrollSnapRect::SetPagePositions() {
                         : engine::Vec2{0, static_cast<float>((h * count) / 2 - h / 2 - i * h)};
         child->anchoredPosition = position;
         _pagePositions.push_back({-position.x, -position.y});
+        ++i;
     }
 }
 
 std::int32_t ScrollSnapRect::ClampPage(std::int32_t page) const {
-    return std::clamp(page, 0, std::max(_pageCount - 1, 0));
+    const auto last = static_cast<std::int32_t>(_pagePositions.size()) - 1;
+    return std::clamp(page, 0, std::max(std::min(_pageCount - 1, last), 0));
 }
 
+// With no pages there is nothing to show or glide to (an index error at every press, before).
 void ScrollSnapRect::SetPage(std::int32_t aPageIndex) {
+    if (_pagePositions.empty()) return;
     const std::int32_t n = ClampPage(aPageIndex);
     _container->anchoredPosition = engine::At(_pagePositions, n);
     _currentPage = n;
 }
 
 void ScrollSnapRect::LerpToPage(std::int32_t aPageIndex) {
+    if (_pagePositions.empty()) return;
     const std::int32_t n = ClampPage(aPageIndex);
     _lerpTo = engine::At(_pagePositions, n);
     _lerp = true;
@@ -146,6 +155,11 @@ void ScrollSnapRect::OnFrame() {
 }
 
 void ScrollSnapRect::UpdateButtons() {
+    if (_pageCount < 1) {  // nothing to page: no arrows
+        if (nextButton) nextButton->SetActive(false);
+        if (prevButton) prevButton->SetActive(false);
+        return;
+    }
     auto* bar = GetComponentInChildren<engine::ui::Scrollbar>(true);
     if (!bar) return;
     const float value = bar->Value();
@@ -203,7 +217,7 @@ void ScrollSnapRect::OnEndDrag(const engine::ui::PointerEventData& /*event*/) {
 }
 
 void ScrollSnapRect::InitPageSelection() {
-    _showPageSelection = unselectedPage && selectedPage && pageSelectionIcons &&
+    _showPageSelection = unselectedPage && selectedPage && pageSelectionIcons && _pageCount > 0 &&
                          static_cast<std::int32_t>(pageSelectionIcons->ChildCount()) == _pageCount;
     if (unselectedPage && selectedPage && pageSelectionIcons && !_showPageSelection)
         engine::Log::Warning(
@@ -254,6 +268,8 @@ void ScrollSnapRect::Reset() {
     startingPage = 0;
     ChooseDirection();
     _lerp = false;
+    // Laid out again too: the pages left after a deletion close up instead of keeping its gap.
+    SetPagePositions();
     SetPage(0);
     InitPageSelection();
     Object().SetActive(false);

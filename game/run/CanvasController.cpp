@@ -43,8 +43,8 @@ engine::Routine CanvasController::HudStart() {
     GameManager::isControllerOn = true;
     GameManager::isGameOver = false;
     gameComplete = CompletePanel ? CompletePanel->GetComponent<GameCompleteUIPanel>() : nullptr;
-    const std::int32_t level = PlayerData::GetInt("SelectedLevel", LevelNumber::kSelectedDefault);
-    LevelText->text = std::to_string(SaturatingAdd(level, 1));
+    playedLevel = LevelNumber::Current();
+    LevelText->text = std::to_string(SaturatingAdd(playedLevel, 1));
     AdManager::Instance()->CBC->CloseBanner();
     co_await engine::WaitSeconds{kAdsDelay};
     auto ads = AdManager::Instance();
@@ -65,16 +65,18 @@ void CanvasController::GameLoseOver() {
     CompletePanel->SetActive(true);
 }
 
+// A won level has already moved the stored level on (for the home screen's PLAY): a replay
+// plays the level just played all the same.
 void CanvasController::ReplayButton() {
-    Navigate(&Haptics::SuccessButton, "Game");
+    Navigate(&Haptics::SuccessButton, "Game",
+             [this] { PlayerData::SetInt("SelectedLevel", playedLevel); });
 }
 
+// Set from the level played rather than added to the stored one, so a win that has moved the
+// stored level on is not counted twice.
 void CanvasController::NextButton() {
-    Navigate(&Haptics::SuccessButton, "Game", [] {
-        const std::int32_t level =
-            PlayerData::GetInt("SelectedLevel", LevelNumber::kSelectedDefault);
-        PlayerData::SetInt("SelectedLevel", SaturatingAdd(level, 1));
-    });
+    Navigate(&Haptics::SuccessButton, "Game",
+             [this] { PlayerData::SetInt("SelectedLevel", SaturatingAdd(playedLevel, 1)); });
 }
 
 void CanvasController::HomeButtonClick() {

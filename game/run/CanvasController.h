@@ -55,4 +55,5 @@ class CanvasController : public engine::Component {
 
     engine::Ref<GameCompleteUIPanel> gameComplete;
     engine::Ref<Haptics> haptics;
+    std::int32_t playedLevel = 0;  // the level this scene plays, read at the start step
 };

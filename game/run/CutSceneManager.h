@@ -1,6 +1,7 @@
 #pragma once
 // Pages through the slides of one numbered cut scene, one at a time in either direction, with a
-// continue slide after the last one, and switches from the cut scene to the level.
+// continue slide after the last one, and switches from the cut scene to the level. Playing a cut
+// scene, again or for the first time, starts it at its first slide with nothing else shown.
 //
 // Switching to the level enables the level tuning first, then the track, then the gameplay: the
 // runner copies its starting money from the tuning when it is enabled, so it must come last.
@@ -33,4 +34,5 @@ class CutSceneManager : public engine::Component {
 
   private:
     [[nodiscard]] engine::GameObject& Slide(std::int32_t index) const;
+    void ShowOnly(std::int32_t index);
 };

@@ -5,8 +5,13 @@
 #include "engine/Log.h"
 #include "game/playerdata/PlayerData.h"
 
+// A damaged value is put right where it is stored, once: every later reader (the home screen, the
+// level, its HUD, the score) then reads the same first level without a warning each.
 std::int32_t LevelNumber::Current() {
-    return FromStored(PlayerData::GetInt("SelectedLevel", kSelectedDefault));
+    const std::int32_t stored = PlayerData::GetInt("SelectedLevel", kSelectedDefault);
+    const std::int32_t level = FromStored(stored);
+    if (level != stored) PlayerData::SetInt("SelectedLevel", level);
+    return level;
 }
 
 std::int32_t LevelNumber::FromStored(std::int32_t stored) {

@@ -13,7 +13,8 @@ class LevelNumber {
     // progress are stored are always the same one.
     static constexpr std::int32_t kSelectedDefault = 0;
 
-    // The number for this run, read from the store.
+    // The number for this run, read from the store: the one reading every part of the game uses.
+    // A damaged stored value is replaced by the level it is read as.
     [[nodiscard]] static std::int32_t Current();
     // The number a stored level index gives: a negative one (a damaged store) counts as the first
     // level, with a warning.

@@ -18,6 +18,7 @@ constexpr std::int32_t kCompletedDefault = 0;
 }  // namespace
 
 void ScoreUpdate::OnEnabled() {
+    played = LevelNumber::Current();
     GameManager::RegisterOnGameWin(ENGINE_BIND(this, ScoreUpdate::CompleteWin));
 }
 
@@ -32,15 +33,16 @@ void ScoreUpdate::CompleteWin() {
     cc->LevelPanelscoreText->text = "Score : " + FormatAmount(score);
     cc->gameCompleteUIPanel()->SetReward(RewardFor(score));
     Invoke(kLevelCompleteDelay, [this] { LevelComplete(); });
-    const std::int32_t level = PlayerData::GetInt("SelectedLevel", LevelNumber::kSelectedDefault);
-    PlayerData::SetInt(StarsKey(level), StarsFor(GameManager::welthStatus));
+    played = LevelNumber::Current();
+    PlayerData::SetInt(StarsKey(played), StarsFor(GameManager::welthStatus));
 }
 
 void ScoreUpdate::LevelComplete() {
-    const std::int32_t played = PlayerData::GetInt("SelectedLevel", LevelNumber::kSelectedDefault);
     const std::int32_t completed = PlayerData::GetInt("Level", kCompletedDefault);
     // Replaying an earlier level leaves the progress where it is.
     if (played >= completed) PlayerData::SetInt("Level", SaturatingAdd(completed, 1));
+    // The home screen's PLAY moves on with the player: to the level after the one just won.
+    PlayerData::SetInt("SelectedLevel", SaturatingAdd(played, 1));
     cc->CompletePanel->SetActive(true);
     GameManager::isControllerOn = false;
     Analytics::Report(analytics_events::kGamePlayComplete);

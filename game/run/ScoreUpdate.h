@@ -1,7 +1,8 @@
 #pragma once
 // Turns a won run into its result: the money left becomes the score and the reward (the score
 // plus 20 %), the level's stars are stored from the wealth tier, and three seconds later the
-// level is recorded as completed and the result panel opens.
+// level is recorded as completed, the level after it becomes the one to play, and the result
+// panel opens.
 #include <cstdint>
 #include <string>
 
@@ -33,4 +34,7 @@ class ScoreUpdate : public engine::Component {
     [[nodiscard]] static std::int32_t StarsFor(welthStatus tier);
     // The store key of a level's stars: "levelStars" and the 0-based index in decimal.
     [[nodiscard]] static std::string StarsKey(std::int32_t level);
+
+  private:
+    std::int32_t played = 0;  // the level won: its stars and progress are stored under it
 };

@@ -32,7 +32,9 @@ void PacedInterstitial() {
 // ---- lifecycle ----
 
 void HomeScreen::OnEnabled() {
-    if (!Settings::isCCPA_GDPR()) GetEngine().LoadScene(scene_names::kConsent);
+    // Asked once: a player who declined, or withdrew in Settings, plays on without consent.
+    if (!Settings::isCCPA_GDPR() && !Settings::isConsentAnswered())
+        GetEngine().LoadScene(scene_names::kConsent);
     // Found here too: a press can come in the frame after the load, before the first frame.
     addHapics();
     if (coinText) OnCoinChange(PlayerData::Coins());
@@ -115,11 +117,11 @@ void HomeScreen::OnCoinChange(std::int32_t /*coins*/) {
     if (coinText) coinText->text = FormatAmount(PlayerData::Coins());
 }
 
-// PLAY starts the selected level, shown counting from 1 as the level HUD shows it.
+// PLAY starts the selected level (the one after the last won, or the one chosen in level
+// selection), shown counting from 1 as the level HUD shows it.
 void HomeScreen::ShowLevelToPlay() {
     if (!levelText) return;
-    const std::int32_t level = PlayerData::GetInt("SelectedLevel", LevelNumber::kSelectedDefault);
-    levelText->text = "LEVEL " + std::to_string(SaturatingAdd(level, 1));
+    levelText->text = "LEVEL " + std::to_string(SaturatingAdd(LevelNumber::Current(), 1));
 }
 
 void HomeScreen::addHapics() {

@@ -1,8 +1,8 @@
 #pragma once
 // The home screen, the hub of the game: PLAY starts the level to play (loaded in the background,
 // with a fill bar showing the load), and a row of buttons opens the meta screens. It shows the
-// coin balance and the number of the level PLAY starts. While the player has not given consent
-// it sends them to the consent screen the moment it is enabled.
+// coin balance and the number of the level PLAY starts. A player who has never answered the
+// consent question is sent to the consent screen the moment it is enabled.
 #include <cstdint>
 #include <memory>
 

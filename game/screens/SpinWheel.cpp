@@ -23,16 +23,30 @@ float RestingAngle(float z) {
 
 }  // namespace
 
+// The exact share of the turn: a whole-degree angle put the pointer on another sector than the
+// one paid whenever 360 is not a multiple of the count (19 prizes: 18 degrees against 18.95).
 float SpinWheel::AnglePerItemFor(std::size_t prizes) {
     if (prizes == 0) return 0;
-    return static_cast<float>(360 / static_cast<int>(prizes));
+    return 360.0f / static_cast<float>(prizes);
 }
 
 void SpinWheel::OnFirstFrame() {
-    for (std::size_t i = 0; i < prize.size(); ++i)
-        textsParent->Child(i).GetComponent<engine::ui::Text>()->text = std::to_string(prize[i]);
+    // The angle first: a labelling fault must not leave the wheel stopping on sector 0.
     spinning = false;
     anglePerItem = AnglePerItemFor(prize.size());
+    LabelSectors();
+}
+
+// Labels as many sectors as there are both labels and prizes; a count that differs is a scene
+// fault, logged, and the wheel still lands on the sector it pays.
+void SpinWheel::LabelSectors() {
+    const std::size_t labels = textsParent ? textsParent->ChildCount() : 0;
+    if (labels != prize.size())
+        engine::Log::Warning("The wheel has " + std::to_string(labels) + " labels for " +
+                             std::to_string(prize.size()) + " prizes.");
+    for (std::size_t i = 0; i < prize.size() && i < labels; ++i)
+        if (auto* text = textsParent->Child(i).GetComponent<engine::ui::Text>())
+            text->text = std::to_string(prize[i]);
 }
 
 void SpinWheel::OnFrame() {
@@ -55,6 +69,7 @@ void SpinWheel::Spin() {
     randomTime = engine::Random::Range(kFewestTurnSeconds, kMostTurnSeconds + 1);
     const int r = engine::Random::Range(0, 100);
     itemNumber = r % static_cast<int>(prize.size());
+    anglePerItem = AnglePerItemFor(prize.size());  // the prizes the turn pays from
     const float maxAngle =
         anglePerItem * static_cast<float>(itemNumber) + static_cast<float>(randomTime) * 360.0f;
     StartRoutine(Turn(static_cast<float>(randomTime), maxAngle));

@@ -27,7 +27,7 @@ class SpinWheel : public engine::Component {
     engine::Ref<engine::GameObject> textsParent;          // child i labels sector i
     engine::Ref<engine::ParticleSystem> particle_System;  // celebration when the wheel stops
 
-    // The angle of one sector: 360 divided by the number of prizes, in whole degrees.
+    // The angle of one sector: 360 divided by the number of prizes.
     [[nodiscard]] float AnglePerItem() const { return anglePerItem; }
     [[nodiscard]] bool IsSpinning() const { return spinning; }
 
@@ -42,6 +42,7 @@ class SpinWheel : public engine::Component {
   private:
     engine::Routine Turn(float duration, float maxAngle);
     void Pay(std::int32_t p);
+    void LabelSectors();
     [[nodiscard]] static float AnglePerItemFor(std::size_t prizes);
 
     bool spinning = false;

@@ -11,8 +11,16 @@
 #include "game/services/ConfigKeys.h"
 
 void CCPA::OnAgreeButtonClick() {
+    Answer(true);
+}
+
+void CCPA::OnDeclineButtonClick() {
+    Answer(false);
+}
+
+void CCPA::Answer(bool consent) {
     SoundManager::Instance->PlayClickSound();
-    Settings::isCCPA_GDPR(true);
+    Settings::isCCPA_GDPR(consent);
     AdManager::Instance()->CBC->ReportPrivacyConsent();
     GetEngine().LoadScene(NextSceneName);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The privacy-law consent screen. The home screen sends the player here while consent is not
-// given; agreeing stores the answer, tells the ad network, and moves on. The terms button opens
-// the terms page that belongs to the publisher of this app, chosen by its application identifier.
+// The privacy-law consent screen. The home screen sends a player here who has never answered;
+// agreeing or declining stores the answer, tells the ad network (which goes on showing ads, chosen
+// without the player's data after a no), and moves on. The player can change the answer later in
+// Settings. The terms button opens the terms page that belongs to the publisher of this app,
+// chosen by its application identifier.
 #include <string>
 #include <string_view>
 
@@ -18,10 +20,14 @@ class CCPA : public engine::Component {
 
     // ---- operations for the scene's buttons ----
     void OnAgreeButtonClick();
+    void OnDeclineButtonClick();
     void openTerms();
 
     // The configured terms page for an app identifier: "talvexa" apps first, then "quorin" apps,
     // then the general page (letter case does not matter).
     [[nodiscard]] static std::string TermsPageFor(std::string_view applicationIdentifier,
                                                   const engine::net::Configuration& config);
+
+  private:
+    void Answer(bool consent);
 };

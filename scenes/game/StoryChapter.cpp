@@ -14,6 +14,7 @@
 #include "game/playerdata/PlayerData.h"
 #include "game/presentation/multiTargetCamera.h"
 #include "game/run/CutSceneManager.h"
+#include "game/run/LevelNumber.h"
 #include "scenes/game/Palette.h"
 #include "scenes/game/SceneParts.h"
 
@@ -160,7 +161,7 @@ bool ChapterDue(int levelIndex, int completed) {
 }
 
 void AddStoryChapterIfDue(engine::Engine& e, GameObject& anyRootOfTheLevel) {
-    const int level = PlayerData::GetInt("SelectedLevel", 0);
+    const int level = LevelNumber::Current();
     if (!ChapterDue(level, PlayerData::GetInt("Level", 0))) return;
     const int chapter =
         level / kLevelsPerChapter % static_cast<int>(kChapters.size());  // 5: 0, 10: 1

@@ -8,6 +8,7 @@
 #include "game/presentation/CoinBalance.h"
 #include "game/presentation/PlayerData_Settings.h"
 #include "game/screens/SceneNames.h"
+#include "scenes/consent/ConsentScenes.h"
 #include "scenes/widgets/Pictures.h"
 #include "scenes/widgets/Widgets.h"
 
@@ -105,7 +106,7 @@ void BuildSettingsScene(engine::Engine& e) {
 
     MakeButton(e, card, "PrivacyPolicyButton",
                {{0.5f, 0.5f}, {0, RowY(5) - 10}, {600, kTouchHeight}}, "PRIVACY POLICY", kPlum,
-               OpenSceneBinding(scene_names::kPrivacyPolicy), 50);
+               consent::PolicyLinkBinding(scene_names::kSettings), 50);
     MakeButton(e, content, "CloseButton", {{0.5f, 0.5f}, {0, -680}, {560, 160}}, "CLOSE", kPink,
                ENGINE_BIND(&panel, PlayerData_Settings::OnCloseButtonClick), 72);
 }

@@ -57,6 +57,25 @@ TEST_F(DiagnosticsTest, ThePanelPagerShowsOnePanelAndHidesTheArrowsAtTheEnds) {
     EXPECT_EQ(state(), "Ads < > #1");
 }
 
+// No panels: a next arrow that did nothing, and an index error logged.
+TEST_F(DiagnosticsTest, AnEmptyPanelPagerShowsNoArrowsAndLogsNothing) {
+    GameObject& pager = Object("Pager");
+    Object("Title", &pager).AddComponent<engine::ui::Text>().text = "HELP";
+    auto& ctr = pager.AddComponent<CtrPanel>();
+    ctr.panelTransform = Object("Panels");
+    ctr.arrowBack = Object("Back");
+    ctr.arrowNext = Object("Next");
+    Frames(1);
+    ctr.Click_Next();
+    ctr.Click_Prev();
+    engine.input.keysDown = {engine::Key::Right};
+    Frames(1);
+    EXPECT_FALSE(ctr.arrowBack->ActiveSelf());
+    EXPECT_FALSE(ctr.arrowNext->ActiveSelf());
+    EXPECT_EQ(ctr.textTitle->text, "HELP");
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
 TEST_F(DiagnosticsTest, TheGroupCameraAimsAtTheMiddleAndZoomsWithTheSpread) {
     GameObject& cam = Object("Camera");
     auto& camera = cam.AddComponent<engine::Camera>();

@@ -2,6 +2,7 @@
 // switch, the captured colours, the completion callbacks and the one-shot flash.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ TEST_F(FadeTest, FirstColorUpEndsAtOnceAndGlowHoldsASecondThenFalls) {
     EXPECT_GT(fade.CurrentAlpha(), bottom);
 }
 
-TEST_F(FadeTest, FadeOutLeavesTheButtonOffAndColorUpWhileRunningDoesNothing) {
+TEST_F(FadeTest, FadeOutLeavesTheButtonOffAndColorUpDuringAFadeInDoesNothing) {
     GameObject& panel = Panel();
     auto& fade = panel.AddComponent<FadeEffectForSelfPlusChild>();
     fade.IncreseSpeed = 0.1f;
@@ -87,18 +88,107 @@ TEST_F(FadeTest, FadeOutLeavesTheButtonOffAndColorUpWhileRunningDoesNothing) {
     fade.ColorDown();
     EXPECT_TRUE(fade.isCorotineRunning);
     EXPECT_FALSE(button->interactable);
-    fade.ColorUp();  // ignored: the fade-out runs
     FramesUntil([&] { return !fade.isCorotineRunning; });
     EXPECT_LE(fade.CurrentAlpha(), 0);
     EXPECT_GT(fade.CurrentAlpha(), -0.1f - 1e-6f);
     EXPECT_FALSE(button->interactable);
 
-    // A fade-in stops one step past the top and only then gives the button back.
+    // A fade-in stops one step past the top and only then gives the button back; asking again
+    // while it rises changes nothing.
+    fade.ColorUp();
+    Frames(4);
     fade.ColorUp();
     const int rise = FramesUntil([&] { return !fade.isCorotineRunning; });
-    EXPECT_EQ(rise, 10);
+    EXPECT_EQ(rise + 4, 10);
     EXPECT_THAT(fade.CurrentAlpha(), FloatNear(1.0f, 1e-5f));
     EXPECT_TRUE(button->interactable);
+}
+
+// Each member of the family through one shape: its requests, the alpha it shows, its guard.
+struct FadeUnderTest {
+    const char* name;
+    std::function<void()> up, down;
+    std::function<float()> alpha;
+    std::function<bool()> running;
+    bool ownsButton;  // the button is on its object (the text member sits on the label)
+};
+
+// Three members on the test panel, each with a step of 0.1 and the button on the panel.
+std::vector<FadeUnderTest> Members(GameObject& panel, engine::ui::Image& image,
+                                   engine::ui::Text& text) {
+    auto& self = panel.AddComponent<FadeEffectForSelfPlusChild>();
+    self.IncreseSpeed = 0.1f;
+    auto& single = panel.AddComponent<FadeOutFadeInEffect>();
+    single.IncreseSpeed = 0.1f;
+    auto& label = text.Object().AddComponent<FadeOutFadeInTextEffect>();
+    label.IncreseSpeed = 0.1f;
+    return {
+        {"FadeEffectForSelfPlusChild", [&] { self.ColorUp(); }, [&] { self.ColorDown(); },
+         [&] { return self.CurrentAlpha(); }, [&] { return self.isCorotineRunning; }, true},
+        {"FadeOutFadeInEffect", [&] { single.ColorUp(); }, [&] { single.ColorDown(); },
+         [&] { return image.color.a; }, [&] { return single.isCorotineRunning; }, true},
+        {"FadeOutFadeInTextEffect", [&] { label.ColorUp(); }, [&] { label.ColorDown(); },
+         [&] { return text.color.a; }, [&] { return label.isCorotineRunning; }, false},
+    };
+}
+
+// Asking for the other way while a fade runs used to set two ramps against each other: the alpha
+// froze and the component refused every later fade. Now the new request takes over from the
+// alpha shown, and the button comes back with the next fade-in.
+TEST_F(FadeTest, TheOtherWayAskedMidFadeTakesOverAndTheButtonComesBack) {
+    for (std::size_t m = 0; m < 3; ++m) {
+        GameObject& panel = Panel();
+        image->color.a = 0.5f;  // a partial alpha to start from
+        text->color.a = 0.5f;
+        panel.SetActive(true);
+        FadeUnderTest f = Members(panel, *image, *text)[m];
+        SCOPED_TRACE(f.name);
+
+        f.up();
+        Frames(2);
+        const float risen = f.alpha();
+        f.down();  // mid-rise
+        Frames(1);
+        EXPECT_LT(f.alpha(), risen) << "the fall has taken over";
+        EXPECT_LT(FramesUntil([&] { return !f.running(); }, 100), 100) << "frozen";
+        EXPECT_LE(f.alpha(), 0);
+
+        f.up();
+        Frames(3);
+        f.down();  // mid-rise again, then back up mid-fall
+        Frames(2);
+        const float fallen = f.alpha();
+        button->interactable = false;
+        f.up();
+        Frames(1);
+        EXPECT_GT(f.alpha(), fallen) << "the rise has taken over";
+        EXPECT_LT(FramesUntil([&] { return !f.running(); }, 100), 100) << "frozen";
+        EXPECT_GT(f.alpha(), 0.9f);
+        EXPECT_EQ(button->interactable, f.ownsButton);
+        panel.SetActive(false);
+    }
+}
+
+// A fade cut off by a disable used to keep the component's running flag: after the next enable
+// no fade-in was accepted, and its button stayed off for good.
+TEST_F(FadeTest, ADisableMidFadeLeavesNothingRunningAndTheNextFadeInGivesTheButtonBack) {
+    for (std::size_t m = 0; m < 3; ++m) {
+        GameObject& panel = Panel();
+        panel.SetActive(true);
+        FadeUnderTest f = Members(panel, *image, *text)[m];
+        SCOPED_TRACE(f.name);
+        f.down();
+        Frames(3);
+        EXPECT_TRUE(f.running());
+        panel.SetActive(false);
+        EXPECT_FALSE(f.running());
+        panel.SetActive(true);
+        button->interactable = false;
+        f.up();
+        EXPECT_LT(FramesUntil([&] { return !f.running(); }, 100), 100);
+        EXPECT_EQ(button->interactable, f.ownsButton);
+        panel.SetActive(false);
+    }
 }
 
 TEST_F(FadeTest, ColorUpOnAHiddenObjectLooksAgainTwoSecondsLater) {

@@ -180,4 +180,55 @@ TEST_F(ScrollSnapRectTest, TheScrollbarAtAnEndHidesThatEndsButton) {
     }
 }
 
+// Pages are the active children: an inactive one used to take a page's place by its child index,
+// and the last active page was never placed.
+TEST_F(ScrollSnapRectTest, AnInactiveChildTakesNoPagesPlace) {
+    GameObject& content = Content().Object();
+    content.Child(1).SetActive(false);
+    auto& last = Object("Page3", &content).AddComponent<engine::ui::RectTransform>();
+    last.anchoredPosition = {7, 7};
+    Frames(1);
+    EXPECT_EQ(snap->_pageCount, 3);
+    auto x = [&](std::size_t i) {
+        return content.Child(i).GetComponent<engine::ui::RectTransform>()->anchoredPosition.x;
+    };
+    EXPECT_EQ(x(0), -800);
+    EXPECT_EQ(x(2), 0);
+    EXPECT_EQ(x(3), 800);
+    EXPECT_EQ(x(1), 0) << "the inactive child is left where it was";
+    snap->NextScreen();
+    snap->NextScreen();
+    Glide();
+    EXPECT_EQ(Content().anchoredPosition.x, -800) << "the last active page is shown";
+
+    // A page taken away and the view reset: the pages left close up.
+    content.Child(2).SetActive(false);
+    snap->ResetFromDelete();
+    Frames(36);  // half a second
+    EXPECT_EQ(snap->_pageCount, 2);
+    EXPECT_EQ(x(0), -400);
+    EXPECT_EQ(x(3), 400);
+}
+
+// With no pages there is nothing to page: no arrows, and no error at any press or drag.
+TEST_F(ScrollSnapRectTest, AnEmptyViewShowsNoArrowsAndLogsNoErrorPerPress) {
+    GameObject& content = Content().Object();
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) content.Child(i).SetActive(false);
+    snap->prevButton = Object("Prev");
+    snap->nextButton = Object("Next");
+    AddIcons(0);
+    Frames(1);
+    EXPECT_EQ(snap->_pageCount, 0);
+    for (int i = 0; i < 3; ++i) {
+        snap->NextScreen();
+        snap->PreviousScreen();
+        Drag(-100);
+        Frames(1);
+    }
+    EXPECT_EQ(snap->_currentPage, 0);
+    EXPECT_FALSE(snap->prevButton->ActiveSelf());
+    EXPECT_FALSE(snap->nextButton->ActiveSelf());
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
 }  // namespace

@@ -64,6 +64,23 @@ TEST_F(CutSceneManagerTest, ThreeForwardMovesEndOnTheContinueSlideAndOneBackRetu
     EXPECT_THAT(Shown(), ElementsAreArray({false, false, true, false}));
 }
 
+// Replayed after its continue slide was reached: that slide stayed up with no story slide, and
+// one step forward showed both.
+TEST_F(CutSceneManagerTest, AReplayStartsCleanAtTheFirstSlide) {
+    manager->PlayCutscene(1);
+    for (int i = 0; i < 3; ++i) manager->MoveSlideLeft();
+    ASSERT_THAT(Shown(), ElementsAreArray({false, false, false, true}));
+    manager->PlayCutscene(1);
+    EXPECT_THAT(Shown(), ElementsAreArray({true, false, false, false}));
+    manager->MoveSlideLeft();
+    EXPECT_THAT(Shown(), ElementsAreArray({false, true, false, false}));
+
+    // Left mid-way, then replayed: the same clean start.
+    manager->PlayCutscene(1);
+    EXPECT_THAT(Shown(), ElementsAreArray({true, false, false, false}));
+    EXPECT_EQ(manager->slideMoves, 0);
+}
+
 TEST_F(CutSceneManagerTest, TheLevelIsEnabledTuningFirstThenTrackThenGameplay) {
     std::vector<std::string> order;
     auto part = [&](const char* name) -> engine::Ref<engine::GameObject> {

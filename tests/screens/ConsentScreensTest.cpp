@@ -1,6 +1,7 @@
 // The consent, tracking and privacy-policy screens: the terms page chosen by the app's
 // identifier, the tracking wait, and the banner taken off for the policy.
 #include "engine/net/Configuration.h"
+#include "engine/ui/Button.h"
 #include "game/playerdata/PlayerData.h"
 #include "game/playerdata/Settings.h"
 #include "game/services/ATTChecker.h"
@@ -28,7 +29,15 @@ TEST(TermsPage, ChosenByTheWordsInTheApplicationIdentifier) {
         EXPECT_EQ(CCPA::TermsPageFor(c.identifier, config), c.page) << c.identifier;
 }
 
-class ConsentScreensTest : public ScreensFixture {};
+class ConsentScreensTest : public ScreensFixture {
+  protected:
+    // Clicks the active button that calls `operation`, as the player's tap would.
+    void Press(const std::string& operation) {
+        for (auto* b : engine.FindObjectsOfType<engine::ui::Button>())
+            if (b->IsActiveAndEnabled() && b->CallsOperation(operation)) return b->Click();
+        ADD_FAILURE() << "no button calls " << operation;
+    }
+};
 
 TEST_F(ConsentScreensTest, TheTermsButtonClicksAndOpensThePageThroughThePlatform) {
     engine.device.app.identifier = "com.Talvexa.game";
@@ -67,6 +76,39 @@ TEST_F(ConsentScreensTest, ThePrivacyPolicyTakesOffTheBannerAndItsAgreeGoesHome)
     EXPECT_EQ(engine.Prefs().GetInt("isPP", 0), 1);
     Frames(1);
     EXPECT_EQ(Scene(), "HomeScreen");
+}
+
+// The policy used to be a one-way door: its only exit was AGREE, which went home. Its back control
+// returns to the screen it was opened from; AGREE still records the policy and goes home.
+TEST_F(ConsentScreensTest, ThePolicysBackReturnsToWhereItWasOpenedFrom) {
+    struct Case {
+        const char* from;  // nullptr: opened by name, from nowhere known
+        const char* press;
+        const char* lands;
+        int accepted;
+    };
+    for (const Case c : {Case{"CCPAScene", "OnBackButtonClick", "CCPAScene", 0},
+                         Case{"SettingsScene", "OnBackButtonClick", "SettingsScene", 0},
+                         Case{nullptr, "OnBackButtonClick", "HomeScreen", 0},
+                         Case{"SettingsScene", "OnAgreeButtonClick", "HomeScreen", 1}}) {
+        SCOPED_TRACE(std::string(c.from ? c.from : "nowhere") + " " + c.press);
+        engine.Prefs().DeleteAll();
+        Settings::isCCPA_GDPR(true);  // home stays home
+        if (c.from) {
+            Open(c.from);
+            Press("OpenPrivacyPolicyScene");
+            Frames(2);
+        } else {
+            Open("PrivacyPolicyScene");
+        }
+        ASSERT_EQ(Scene(), "PrivacyPolicyScene");
+        const auto clicks = Clicks();
+        Press(c.press);
+        EXPECT_EQ(Clicks(), clicks + (c.accepted == 0 ? 1 : 0)) << "back clicks; AGREE does not";
+        Frames(2);
+        EXPECT_EQ(Scene(), c.lands);
+        EXPECT_EQ(engine.Prefs().GetInt("isPP", 0), c.accepted);
+    }
 }
 
 }  // namespace

@@ -52,20 +52,60 @@ TEST_F(HomeScreenTest, AFreshInstallIsSentToConsentAndAgreeingEndsTheRedirect) {
     EXPECT_EQ(Scene(), "HomeScreen");
 }
 
-TEST_F(HomeScreenTest, WithdrawingConsentInSettingsSendsThePlayerBackToConsent) {
-    OpenHome();
+// Consent is asked once. Declining on the consent screen, or withdrawing in Settings, lets the
+// player play on (the network hears "denied" and goes on filling ads); Settings stays the place
+// to change the answer either way. Withdrawing used to send the player back to a consent screen
+// whose only way on was I AGREE.
+TEST_F(HomeScreenTest, DecliningOrWithdrawingConsentLetsThePlayerPlayOn) {
+    Open("HomeScreen");
+    ASSERT_EQ(Scene(), "CCPAScene");
+    EXPECT_EQ(engine.Prefs().GetInt("CCPAAnswered", -1), -1);
+    const auto clicks = Clicks();
+    Find<CCPA>().OnDeclineButtonClick();
+    EXPECT_EQ(Clicks(), clicks + 1);
+    EXPECT_EQ(engine.Prefs().GetInt("CCPA", -1), 0);
+    EXPECT_EQ(engine.Prefs().GetInt("CCPAAnswered", -1), 1);
+    EXPECT_EQ(AdConsent(), PrivacyConsent::Denied);
+    Frames(1);
+    EXPECT_EQ(Scene(), "ATTScene") << "on as after agreeing";
+    primary->SetFill(platform::simads::AdFormat::Banner, platform::simads::Fill::Ready);
+    for (int visit = 0; visit < 2; ++visit) {
+        Open("HomeScreen");
+        EXPECT_EQ(Scene(), "HomeScreen") << "asked once only";
+    }
+    Seconds(2);
+    EXPECT_TRUE(primary->Script().Banner().visible) << "ads go on, chosen without the data";
+
+    // Settings gives the consent later, and takes it back.
+    home = &Find<HomeScreen>();
     home->SettingsBtnClick();
     Frames(2);
     ASSERT_EQ(Scene(), "SettingsScene");
     auto& settings = Find<PlayerData_Settings>();
+    EXPECT_FALSE(settings.ConsentToggle[0]->ActiveSelf());
+    settings.onConsentCLick();
+    EXPECT_TRUE(Settings::isCCPA_GDPR());
+    EXPECT_EQ(AdConsent(), PrivacyConsent::Accepted);
     settings.onConsentCLick();
     EXPECT_FALSE(Settings::isCCPA_GDPR());
     EXPECT_EQ(AdConsent(), PrivacyConsent::Denied);
     settings.OnCloseButtonClick();
-    Frames(1);
+    Frames(3);
     EXPECT_EQ(Scene(), "HomeScreen");
-    Frames(1);
-    EXPECT_EQ(Scene(), "CCPAScene");
+}
+
+// A player who agreed in an earlier version and withdraws now: the switch is an answer too.
+TEST_F(HomeScreenTest, WithdrawingConsentInSettingsKeepsThePlayerOnTheHomeScreen) {
+    engine.Prefs().SetInt("CCPA", 1);  // agreed before the answer was recorded on its own
+    Open("HomeScreen");
+    ASSERT_EQ(Scene(), "HomeScreen");
+    Find<HomeScreen>().SettingsBtnClick();
+    Frames(2);
+    Find<PlayerData_Settings>().onConsentCLick();
+    EXPECT_EQ(AdConsent(), PrivacyConsent::Denied);
+    Find<PlayerData_Settings>().OnCloseButtonClick();
+    Frames(3);
+    EXPECT_EQ(Scene(), "HomeScreen");
 }
 
 // A Haptics that notes, at each pattern, how many clicks had been played by then.

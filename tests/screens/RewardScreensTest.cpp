@@ -48,12 +48,14 @@ TEST(SkinPurchase, ConfirmingTwiceChargesOnceAndAFallenBalanceIsRefused) {
     EXPECT_EQ(sprout.buyButtonTxt->text, "BUY : 1,000");
 }
 
-// A wheel of `prizes` built into the running scene, past its first frame.
-SpinWheel& AddWheel(Session& s, std::vector<std::int32_t> prizes) {
+// A wheel of `prizes` built into the running scene, past its first frame, with a label for each
+// prize unless `labels` says how many.
+SpinWheel& AddWheel(Session& s, std::vector<std::int32_t> prizes, int labelCount = -1) {
     engine::Engine& e = s.Engine();
     engine::GameObject& object = e.CreateObject("TestWheel");
     engine::GameObject& labels = e.CreateObject("Labels", &object);
-    for (std::size_t i = 0; i < prizes.size(); ++i)
+    const std::size_t count = labelCount < 0 ? prizes.size() : static_cast<std::size_t>(labelCount);
+    for (std::size_t i = 0; i < count; ++i)
         e.CreateObject("L", &labels).AddComponent<engine::ui::Text>();
     auto& burst = e.CreateObject("Burst", &object).AddComponent<engine::ParticleSystem>();
     burst.bursts = {{0, 0}};
@@ -65,6 +67,10 @@ SpinWheel& AddWheel(Session& s, std::vector<std::int32_t> prizes) {
     return wheel;
 }
 
+// The wheel rests with the paid sector under the pointer, sector i at i × 360/n degrees as the
+// scene lays the labels out, for any number of prizes: whole-degree sectors put 19 prizes' pointer
+// on another sector than the one paid. A label count that differs from the prizes is logged and
+// used to throw before the angle was set, so the wheel stopped on sector 0 whatever it paid.
 TEST(SpinWheelTurn, EndsOnTheDrawnSectorAndPaysItsPrizeOnce) {
     struct Case {
         std::vector<std::int32_t> prizes;
@@ -73,16 +79,24 @@ TEST(SpinWheelTurn, EndsOnTheDrawnSectorAndPaysItsPrizeOnce) {
         float angle;
         float rest;
         int burst;
+        int labels = -1;  // one per prize
     };
+    std::vector<std::int32_t> nineteen;
+    for (int i = 1; i <= 19; ++i) nineteen.push_back(10 * i);
     const Case cases[] = {
         {{10, 20, 30, 40, 50, 250, 70, 80}, 37, 2, 45, 225, 100},  // sector 5, target 945
-        {{10, 20, 30, 40, 50, 60, 5}, 97, 1, 51, 306, 0},          // sector 6, 51-degree sectors
+        {{10, 20, 30, 40, 50, 60, 5}, 97, 1, 360.0f / 7, 360.0f / 7 * 6, 0},  // sector 6
+        {nineteen, 55, 3, 360.0f / 19, 360.0f / 19 * 17, 72},                 // sector 17
+        {{10, 20, 30, 40, 50, 250, 70, 80}, 37, 2, 45, 225, 100, 5},          // three labels short
+        {{10, 20, 30, 40, 50, 250, 70, 80}, 37, 2, 45, 225, 100, 9},          // one label over
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.prizes.size());
+        SCOPED_TRACE(std::to_string(c.prizes.size()) + " prizes, " + std::to_string(c.labels));
         Session s;
         ASSERT_EQ(s.Run("scene Spin\nframes 2\npref set coins int 0\npref set spins int 3\n"), 0);
-        SpinWheel& wheel = AddWheel(s, c.prizes);
+        SpinWheel& wheel = AddWheel(s, c.prizes, c.labels);
+        EXPECT_EQ(s.Output().find("labels for") != std::string::npos, c.labels >= 0)
+            << "a label count that differs is logged";
         EXPECT_FLOAT_EQ(wheel.AnglePerItem(), c.angle);
         engine::Random::ClearScript();
         engine::Random::ScriptNext(c.seconds);

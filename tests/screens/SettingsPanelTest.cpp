@@ -1,6 +1,9 @@
 // The settings panel on its real scene: the switches and the click sounds they make, the volumes
 // and their icons, closing, and everything still there after the store is opened again from its
 // file, as on the next launch.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/ui/Slider.h"
@@ -60,26 +63,70 @@ TEST_F(SettingsPanelTest, SwitchesFlipTheStoredSettingAndWhatShowsWithTheirClick
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-TEST_F(SettingsPanelTest, VolumeIconsChangeHalfASecondInAndOnCloseButSlidersAreHeardAtOnce) {
+// The sliders and icons show the stored volumes from the first drawn frame (the scene's own
+// values used to show for half a second, and a CLOSE then stored them); CLOSE, at any moment,
+// stores only the slider the player moved.
+TEST_F(SettingsPanelTest, SlidersShowTheStoredVolumesAtOnceAndCloseStoresOnlyWhatWasMoved) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float storedSound;      // music is stored at 0
+        double moveMusicAt;     // seconds after opening; negative: not moved
+        double closeAt;         // seconds after opening
+        float shownSound;       // what the sound slider shows
+        float soundAfterClose;  // stored (NaN: the stored NaN kept)
+        float musicAfterClose;
+    };
+    const Case cases[] = {
+        {"closed at once", 0.3f, -1, 0, 0.3f, 0.3f, 0},
+        {"closed within the first half second", 0.3f, -1, 0.2, 0.3f, 0.3f, 0},
+        {"music moved in the first half second", 0.3f, 0.1, 0.3, 0.3f, 0.3f, 0.8f},
+        {"music moved, closed after the refresh", 0.3f, 0.1, 0.8, 0.3f, 0.3f, 0.8f},
+        {"a stored volume the slider cannot show", 1.7f, -1, 0, 1, 1.7f, 0},
+        {"a stored volume that is no number", kNaN, -1, 0.6, 0, kNaN, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::musicVolume(0);
+        Settings::soundVolume(c.storedSound);
+        engine.LoadScene("SettingsScene");
+        Frames(1);  // the switch to the panel: what the first drawn frame shows
+        panel = &Find<PlayerData_Settings>();
+        EXPECT_EQ(panel->music->Value(), 0);
+        EXPECT_EQ(panel->sounds->Value(), c.shownSound);
+        EXPECT_EQ(panel->musicFx->sprite, panel->musicToggle[1]);
+        if (c.moveMusicAt >= 0) {
+            Seconds(c.moveMusicAt);
+            panel->music->SetValue(0.8f);  // as the player drags it
+            EXPECT_FLOAT_EQ(Settings::musicVolume(), 0.8f);
+            EXPECT_FLOAT_EQ(SoundManager::Instance->loop->Volume(), 0.4f) << "heard at once";
+            EXPECT_EQ(panel->musicFx->sprite, panel->musicToggle[1]) << "the icon waits";
+        }
+        Seconds(c.closeAt - std::max(c.moveMusicAt, 0.0));
+        panel->OnCloseButtonClick();
+        if (std::isnan(c.soundAfterClose)) {
+            EXPECT_TRUE(std::isnan(Settings::soundVolume()));
+        } else {
+            EXPECT_FLOAT_EQ(Settings::soundVolume(), c.soundAfterClose);
+        }
+        EXPECT_FLOAT_EQ(Settings::musicVolume(), c.musicAfterClose);
+        EXPECT_EQ(panel->musicFx->sprite, panel->musicToggle[c.musicAfterClose > 0 ? 0 : 1]);
+        Frames(1);
+        EXPECT_EQ(Scene(), "HomeScreen");
+    }
+}
+
+// Moved away and back again before the close: the stored volume follows the slider both ways.
+TEST_F(SettingsPanelTest, ASliderMovedAndMovedBackIsStoredBothTimes) {
     Settings::musicVolume(0);
     OpenPanel();
-    EXPECT_EQ(panel->musicFx->sprite, panel->musicToggle[0]) << "the scene's values first";
-    EXPECT_EQ(panel->music->Value(), 1);
-    Seconds(0.5);
-    EXPECT_EQ(panel->musicFx->sprite, panel->musicToggle[1]);
-    EXPECT_EQ(panel->music->Value(), 0);
-    EXPECT_EQ(Settings::musicVolume(), 0) << "setting the slider quietly stored nothing new";
-
-    panel->music->SetValue(0.8f);  // as the player drags it
-    EXPECT_FLOAT_EQ(Settings::musicVolume(), 0.8f);
-    EXPECT_FLOAT_EQ(SoundManager::Instance->loop->Volume(), 0.4f) << "heard at once";
-    EXPECT_EQ(panel->musicFx->sprite, panel->musicToggle[1]) << "the icon waits for the close";
-    panel->sounds->SetValueWithoutNotify(0.3f);  // not a change the panel hears
+    panel->music->SetValue(0.5f);
+    panel->music->SetValue(0);
+    EXPECT_EQ(Settings::musicVolume(), 0);
+    panel->sounds->SetValueWithoutNotify(0.3f);  // a move the panel did not hear
     panel->OnCloseButtonClick();
-    EXPECT_FLOAT_EQ(Settings::soundVolume(), 0.3f) << "closing stores both sliders";
-    EXPECT_EQ(panel->musicFx->sprite, panel->musicToggle[0]);
-    Frames(1);
-    EXPECT_EQ(Scene(), "HomeScreen");
+    EXPECT_FLOAT_EQ(Settings::soundVolume(), 0.3f) << "closing stores a slider that was moved";
+    EXPECT_EQ(Settings::musicVolume(), 0);
 }
 
 TEST_F(SettingsPanelTest, EverythingSetIsThereOnTheNextLaunch) {
