@@ -1,7 +1,7 @@
 // The browser build played in Debian's headless Chromium by touch alone, on a fresh profile that
-// holds an older build's store in localStorage: splash, consent, home, into level 1, steered by
-// touch drags to the result panel of a won level (the game hearing no mouse at all). Then, on the
-// same profile:
+// holds an older build's store in localStorage: splash, consent (its terms page read at 320 px),
+// home, into level 1, steered by touch drags to the result panel of a won level (the game hearing
+// no mouse at all). Then, on the same profile:
 // - the browser killed by its process id 0.2 s after the level's reward, 0.5 s after a daily
 //   reward and 1 s after a spin's prize, and launched again: nothing the game had stored is lost;
 // - safe-area insets set through the browser move the banner and the level's HUD clear of them;
@@ -9,6 +9,7 @@
 // - a lost GL context given back draws again, with no WebGL warning;
 // - a reload keeps the coins, and with the server stopped a reload still plays, into the level
 //   (the service worker).
+// The page is installable, and its terms page reads on a 320 px phone.
 // The console shows no error. Any step that does not happen fails the test. Screenshots go to
 // docs/screenshots/web-*.png, and the page's figures (first frame, frame times) are printed at the
 // end.
@@ -93,6 +94,11 @@ async function main() {
     await seed.close();
     let page = await openGame(browser, url, problems, ignored);
     const firstFrameMs = await page.evaluate(() => window.trFirstFrameMs);
+    // Installable as an app, its icons included.
+    const { installabilityErrors } =
+      await (await page.createCDPSession()).send('Page.getInstallabilityErrors');
+    if (installabilityErrors.length)
+      fail(`the page cannot be installed: ${JSON.stringify(installabilityErrors)}`);
     const migrated = await screen(page);
     if (migrated.coins !== OLD_COINS)
       fail(`the older build's ${OLD_COINS} coins came over as ${migrated.coins}`);
@@ -105,7 +111,20 @@ async function main() {
       const shown = await tab.waitForFunction(() => document.body && document.body.innerText,
                                               { timeout: 15000 });
       if (!(await shown.jsonValue()).trim()) fail(`the terms page ${tab.url()} is empty`);
-      console.log(`terms page opened: ${new URL(tab.url()).pathname}`);
+      // Read on the narrowest phone: laid out at its width, in text of a readable size, with
+      // nothing to scroll sideways.
+      await tab.setViewport({ width: 320, height: 568, deviceScaleFactor: 2, isMobile: true,
+                              hasTouch: true });
+      await tab.reload();
+      const fit = await tab.evaluate(() => ({
+        layoutWidth: window.innerWidth,
+        scrollWidth: document.documentElement.scrollWidth,
+        textPx: parseFloat(getComputedStyle(document.querySelector('p')).fontSize),
+      }));
+      if (fit.layoutWidth !== 320 || fit.scrollWidth > 320 || fit.textPx < 16)
+        fail(`the terms page does not read at 320 px: ${JSON.stringify(fit)}`);
+      await tab.screenshot({ path: path.join(shotDir, 'web-terms.png') });
+      console.log(`terms page opened: ${new URL(tab.url()).pathname}, ${fit.textPx} px text`);
       await tab.close();
     };
     const passed = await playIntoLevel(page, ['Splash', 'CCPAScene', 'HomeScreen', 'Game'],
@@ -200,15 +219,15 @@ async function main() {
     await page.screenshot({ path: path.join(shotDir, 'web-context-restored.png') });
 
     // A daily reward, then the browser killed half a second later.
-    await tapThrough(page, [['the pause card\'s way home', /^home$/i], ['home', /^daily$/i],
-                            ['the claim button', /^claim$/i]]);
+    await tapThrough(page, [['the pause card\'s way home', /^home$/i], ['home', /^daily$/i]]);
     const coinsAtHome = (await screen(page)).coins;
+    await tapThrough(page, [['the claim button', /^claim$/i]]);
     const claimed = await waitFor(page, 'the daily reward paid', (s) => s.coins > coinsAtHome, 10);
     page = await killAfterPayout(claimed, 0.5, 'a daily reward');
 
     // A spin's prize, then the browser killed a second later.
-    await tapThrough(page, [['home', /^spin$/i], ['the spin button', /^spin$/i]]);
     const coinsAtSpin = (await screen(page)).coins;
+    await tapThrough(page, [['home', /^spin$/i], ['the spin button', /^spin$/i]]);
     const prize = await waitFor(page, 'the prize paid', (s) => s.coins > coinsAtSpin, 10);
     page = await killAfterPayout(prize, 1, "a spin's prize");
 
