@@ -156,6 +156,7 @@
         reject(e);
         return;
       }
+
       request.onupgradeneeded = () => {
         const store = request.result.createObjectStore(ENTRIES);
         // The first launch with the database: what the page's storage held comes along, in the
@@ -186,9 +187,13 @@
     });
   }
 
-  async function load() {
+  async function load(late) {
     const db = await openDatabase();
     const stored = await readAll(db);
+    if (late()) {
+      db.close();  // the session went on without it
+      return;
+    }
     storage.db = db;
     storage.kind = 'indexeddb';
     db.onversionchange = () => db.close();
@@ -219,9 +224,22 @@
     usePage('this browser has no IndexedDB');
     return;
   }
+  // A browser whose database never answers must not hold the game back: past this, the session
+  // keeps to the page's storage.
+  const LOAD_TIMEOUT_MS = 3000;
   Module['preRun'] = (Module['preRun'] || []).concat([function () {
     addRunDependency('tr-storage');
-    load().catch((e) => usePage(String(e && e.message ? e.message : e)))
-      .finally(() => removeRunDependency('tr-storage'));
+    let settled = false;
+    const settle = (note) => {
+      if (settled) return;
+      settled = true;
+      if (note !== null) usePage(note);
+      removeRunDependency('tr-storage');
+    };
+    const timer = setTimeout(() => settle('the database did not open within ' +
+                                          LOAD_TIMEOUT_MS + ' ms'), LOAD_TIMEOUT_MS);
+    load(() => settled)
+      .then(() => settle(null), (e) => settle(String(e && e.message ? e.message : e)))
+      .finally(() => clearTimeout(timer));
   }]);
 })();
