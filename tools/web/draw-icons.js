@@ -10,6 +10,7 @@
 //   node tools/web/draw-icons.js
 // (puppeteer-core comes from tests/web/node_modules: `npm ci` there first, as test.sh does.)
 'use strict';
+const { execFileSync } = require('child_process');
 const path = require('path');
 const { launchBrowser } = require('../../tests/web/touch-play.js');
 const fs = require('fs');
@@ -57,12 +58,15 @@ function svg(kind, { sky = true } = {}) {
     </svg>`;
 }
 
+// Drawn, then cut to a palette of 128 colours (ImageMagick's convert): a third of the bytes, which
+// every install downloads, for a sky banded a little.
 async function draw(page, markup, size, file) {
   await page.setViewport({ width: size, height: size, deviceScaleFactor: 1 });
   await page.setContent(`<!doctype html><html><body style="margin:0;background:transparent">
     <div style="width:${size}px;height:${size}px">${markup}</div></body></html>`);
   await page.screenshot({ path: file, omitBackground: true, clip: { x: 0, y: 0, width: size,
                                                                     height: size } });
+  execFileSync('convert', [file, '-dither', 'None', '-colors', '128', `PNG8:${file}`]);
 }
 
 // The farthest painted pixel of the maskable picture from the centre, as a fraction of the size.
