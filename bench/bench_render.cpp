@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/desktop/DesktopRunner.h"
+#include "platform/sdl/DesktopRunner.h"
 
 namespace {
 
@@ -85,10 +85,10 @@ void BM_RenderTrackFrame(benchmark::State& state) {
     engine::Engine e;
     e.Scenes().Add("Track", BuildTrack);
     e.LoadSceneNow("Track");
-    platform::desktop::DesktopOptions options;
+    platform::sdl::DesktopOptions options;
     options.hidden = true;
     options.windowInput = false;
-    platform::desktop::DesktopSession session(e, options);
+    platform::sdl::DesktopSession session(e, options);
     GameObject* runner = nullptr;
     e.ForEachObject([&](GameObject& o) {
         if (o.name == "runner") runner = &o;

@@ -15,7 +15,7 @@
 #include "engine/net/ScriptedWebRequests.h"
 #include "game/ads/AdsDownloader.h"
 #include "game/run/GameManager.h"
-#include "platform/curl/UrlPolicy.h"
+#include "platform/net/UrlPolicy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)downloader.currentAdIndex();
     if (const auto& list = GameManager::JsonData) {
         for (const houseAds::gameData& game : list->games) {
-            (void)platform::curl::RefusalOf(game.gameURL, engine::net::UrlOrigin::Document);
-            (void)platform::curl::RefusalOf(game.gameImageURL, engine::net::UrlOrigin::Document);
+            (void)platform::net::RefusalOf(game.gameURL, engine::net::UrlOrigin::Document);
+            (void)platform::net::RefusalOf(game.gameImageURL, engine::net::UrlOrigin::Document);
         }
     }
     GameManager::JsonData.reset();

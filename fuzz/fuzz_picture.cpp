@@ -9,11 +9,11 @@
 #include <variant>
 
 #include "engine/net/WebLimits.h"
-#include "platform/curl/PictureDecoder.h"
+#include "platform/net/PictureDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const int maxSide = engine::net::WebLimits{}.maxPictureSide;
-    const auto decoded = platform::curl::DecodePicture(
+    const auto decoded = platform::net::DecodePicture(
         std::string_view(reinterpret_cast<const char*>(data), size), maxSide, "fuzz");
     if (const auto* picture = std::get_if<std::shared_ptr<const engine::ui::Picture>>(&decoded)) {
         const auto& p = **picture;

@@ -1,6 +1,6 @@
 #pragma once
 // Every scene of the build, registered by name.
-#include "game/screens/SceneNames.h"
+#include "game/SceneNames.h"
 
 namespace engine {
 class SceneRegistry;

@@ -9,7 +9,7 @@
 #include "app/core/BoundedFile.h"
 #include "engine/Log.h"
 #include "game/services/ConfigKeys.h"
-#include "platform/curl/FileUrl.h"
+#include "platform/net/FileUrl.h"
 
 #ifndef TR_CONFIG_DIR
 #define TR_CONFIG_DIR "config"
@@ -66,7 +66,7 @@ AppConfig LoadAppConfig(const std::filesystem::path& file) {
         if (!IsKnownKey(key))
             engine::Log::Warning(fmt::format(
                 "The configuration {} has a key the app does not use: \"{}\"", file.string(), key));
-        config.values[key] = platform::curl::ResolveFileUrl(value.get<std::string>(), baseDir);
+        config.values[key] = platform::net::ResolveFileUrl(value.get<std::string>(), baseDir);
     }
     TakeAppInfo(config);
     return config;

@@ -23,8 +23,10 @@ bool InPage() {
 }
 
 int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
-    // The page outlives main(): the session stays for as long as the page is open.
+    // The page outlives main(): the session and the page's runner stay for as long as the page is
+    // open.
     static std::unique_ptr<AppSession> session;
+    static std::unique_ptr<platform::web::PageRunner> runner;
     try {
         session = std::make_unique<AppSession>(options, out);
         platform::web::InstallPageServices(session->Engine());
@@ -60,7 +62,8 @@ int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
                     std::visit([&](const auto& v) { stored[key] = v; }, *value);
             screen["stored"] = std::move(stored);
         };
-        platform::web::RunInPage(session->Engine(), std::move(page));
+        runner = std::make_unique<platform::web::PageRunner>(session->Engine(), std::move(page));
+        runner->Run();
         return 0;
     } catch (const std::exception& e) {
         err << "tressrun: " << e.what() << '\n';

@@ -4,9 +4,9 @@
 #include "app/core/AppSession.h"
 #include "app/core/ScriptFile.h"
 #include "platform/desktop/DesktopNotifications.h"
-#include "platform/desktop/DesktopRunner.h"
-#include "platform/desktop/FrameStats.h"
 #include "platform/desktop/SystemUrlOpener.h"
+#include "platform/gles/FrameStats.h"
+#include "platform/sdl/DesktopRunner.h"
 #include "platform/sqlite/DefaultDataDir.h"
 #include "scenes/SceneList.h"
 
@@ -14,8 +14,8 @@ namespace app {
 
 namespace {
 
-platform::desktop::DesktopOptions WindowOptions(const Options& options) {
-    platform::desktop::DesktopOptions w;
+platform::sdl::DesktopOptions WindowOptions(const Options& options) {
+    platform::sdl::DesktopOptions w;
     if (options.window) {
         w.width = options.window->width;
         w.height = options.window->height;
@@ -27,12 +27,12 @@ platform::desktop::DesktopOptions WindowOptions(const Options& options) {
 
 // A script drives the input and the frames; the window shows every frame the script makes.
 int RunScripted(const Options& options, const ScenarioScript& script, std::ostream& out) {
-    platform::desktop::FrameStats stats;
+    platform::gles::FrameStats stats;
     AppSession session(options, out);
-    platform::desktop::DesktopOptions w = WindowOptions(options);
+    platform::sdl::DesktopOptions w = WindowOptions(options);
     w.windowInput = false;
     w.pauseOnFocusLoss = false;
-    platform::desktop::DesktopSession desktop(session.Engine(), w);
+    platform::sdl::DesktopSession desktop(session.Engine(), w);
     session.Context().SetFrameRunner([&](double step) {
         desktop.PumpEvents();
         session.Engine().Tick(step);
@@ -44,7 +44,7 @@ int RunScripted(const Options& options, const ScenarioScript& script, std::ostre
     script.Run(session.Context());
     for (std::int64_t i = 0; i < options.frames.value_or(0); ++i) session.Context().AdvanceFrame();
     if (options.screenshot) desktop.Present(options.screenshot->string());
-    if (platform::desktop::FrameStats::Wanted()) stats.Report();
+    if (platform::gles::FrameStats::Wanted()) stats.Report();
     return session.Context().Failures() > 0 ? 1 : 0;
 }
 
@@ -64,16 +64,16 @@ int RunPlay(const Options& options, const ScenarioScript& script, std::ostream& 
     // A player's click on a store link opens the browser; scripted windows only record it.
     session.Context().platform.Urls().forward = platform::desktop::OpenInBrowser;
     session.Launch(script);
-    platform::desktop::DesktopOptions w = WindowOptions(options);
+    platform::sdl::DesktopOptions w = WindowOptions(options);
     // A picture of a fixed frame count is the same picture on a fast and a slow machine.
     if (options.screenshot) w.fixedStep = 1.0 / 60;
-    return platform::desktop::RunDesktop(session.Engine(), w);
+    return platform::sdl::RunDesktop(session.Engine(), w);
 }
 
 }  // namespace
 
 int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
-    if (!platform::desktop::DisplayAvailable()) {
+    if (!platform::sdl::DisplayAvailable()) {
         err << "tressrun: no display (set DISPLAY, or SDL_VIDEODRIVER=offscreen); "
                "or run it with --headless --script FILE\n";
         return 2;

@@ -38,7 +38,7 @@ class WebRequest {
     [[nodiscard]] bool Failed() const { return Result().Failed(); }
     [[nodiscard]] const std::string& Error() const { return Result().error; }
     [[nodiscard]] const std::string& Text() const { return Result().text; }
-    [[nodiscard]] const std::shared_ptr<const ui::Picture>& Picture() const {
+    [[nodiscard]] const std::shared_ptr<const engine::Picture>& Picture() const {
         return Result().picture;
     }
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Image.h"
+#include "engine/Picture.h"
 
 namespace engine::net {
 
@@ -20,7 +20,7 @@ struct WebResult {
     long status = 0;    // the last HTTP response status, 0 for none or for a local file
     std::string error;  // readable text, empty when the request succeeded
     std::string text;   // the body as received (text requests and failed picture requests)
-    std::shared_ptr<const ui::Picture> picture;  // picture requests that decoded, else null
+    std::shared_ptr<const engine::Picture> picture;  // picture requests that decoded, else null
 
     // A network error or an error status (400 or above).
     [[nodiscard]] bool Failed() const { return networkError || status >= 400; }

@@ -6,16 +6,12 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Picture.h"
 
 namespace engine::ui {
 
-// A decoded picture, RGBA8, row 0 at the top.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> pixels;
-    std::string name;
-};
+// The picture an image shows, as the web requests decode it.
+using Picture = engine::Picture;
 
 class Image : public Component {
   public:

@@ -7,7 +7,7 @@
 #include "game/ads/PrimaryAdsCaller.h"
 #include "game/playerdata/Settings.h"
 #include "game/presentation/SoundManager.h"
-#include "game/screens/SceneNames.h"
+#include "game/SceneNames.h"
 #include "game/services/Demo.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/presentation/NumberFormat.h"
 #include "game/presentation/SoundManager.h"
 #include "game/run/LevelNumber.h"
-#include "game/screens/SceneNames.h"
+#include "game/SceneNames.h"
 
 namespace {
 

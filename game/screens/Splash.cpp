@@ -1,7 +1,7 @@
 #include "game/screens/Splash.h"
 
 #include "engine/Engine.h"
-#include "game/screens/SceneNames.h"
+#include "game/SceneNames.h"
 
 void Splash::OnFirstFrame() {
     StartRoutine(ShowThenOpenHome());

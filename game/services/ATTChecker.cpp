@@ -1,7 +1,7 @@
 #include "game/services/ATTChecker.h"
 
 #include "engine/Engine.h"
-#include "game/screens/SceneNames.h"
+#include "game/SceneNames.h"
 
 void ATTChecker::OnFirstFrame() {
     StartRoutine(WaitForRequest(false));

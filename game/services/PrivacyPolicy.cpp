@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "game/ads/AdManager.h"
+#include "game/SceneNames.h"
 #include "game/playerdata/PlayerData.h"
 #include "game/presentation/SoundManager.h"
-#include "game/screens/SceneNames.h"
 
 std::string& PrivacyPolicy::OpenedFrom() {
     static std::string from;

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/curl/UrlPolicy.h"
+#include "platform/net/BodyCap.h"
+#include "platform/net/UrlPolicy.h"
 
 namespace platform::curl {
 
@@ -10,7 +11,7 @@ CurlTransfer::CurlTransfer(WebJob job, const engine::net::WebLimits& limits)
     : job_(std::move(job)), limits_(limits), easy_(curl_easy_init()) {
     if (!easy_) throw std::runtime_error("libcurl could not make a transfer handle");
     CURL* h = easy_.get();
-    const char* protocols = ProtocolsFor(job_.origin);
+    const char* protocols = net::ProtocolsFor(job_.origin);
     curl_easy_setopt(h, CURLOPT_URL, job_.url.c_str());
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -48,7 +49,7 @@ std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto& t = *static_cast<CurlTransfer*>(self);
     const std::size_t bytes = size * count;  // libcurl passes size 1: no overflow
-    if (bytes > t.limits_.maxBodyBytes - t.body_.size()) {
+    if (!net::FitsBodyCap(t.body_.size(), bytes, t.limits_)) {
         t.overflowed_ = true;
         return 0;  // libcurl ends the transfer with a write error
     }
@@ -58,9 +59,7 @@ std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count
 
 std::string CurlTransfer::ErrorText(CURLcode code) const {
     const bool tooLarge = overflowed_ || code == CURLE_FILESIZE_EXCEEDED;
-    if (tooLarge)
-        return "The body of " + job_.url + " is larger than the limit of " +
-               std::to_string(limits_.maxBodyBytes) + " bytes.";
+    if (tooLarge) return net::TooLargeText(job_.url, limits_);
     const std::string detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
     return detail + " (" + job_.url + ")";
 }

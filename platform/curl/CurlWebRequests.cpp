@@ -1,7 +1,7 @@
 #include "platform/curl/CurlWebRequests.h"
 
 #include "engine/Log.h"
-#include "platform/curl/UrlPolicy.h"
+#include "platform/net/UrlPolicy.h"
 
 namespace platform::curl {
 
@@ -9,31 +9,16 @@ using engine::net::UrlOrigin;
 using engine::net::WebRequestHandle;
 using engine::net::WebRequestKind;
 
-namespace {
-
-void Finish(std::mutex& mutex, std::vector<WebOutcome>& finished, WebOutcome outcome) {
-    std::lock_guard lock(mutex);
-    finished.push_back(std::move(outcome));
-}
-
-}  // namespace
-
-std::shared_ptr<CurlWebRequests::State> CurlWebRequests::MakeState(
-    const engine::net::WebLimits& limits, PictureDecoder decoder) {
-    auto state = std::make_shared<State>();
-    state->decodes =
-        std::make_unique<PictureDecodes>(std::move(decoder), limits.maxPictureSide,
-                                         std::chrono::milliseconds(limits.pictureDecodeTimeoutMs),
-                                         [weak = std::weak_ptr<State>(state)](WebOutcome outcome) {
-                                             if (const auto s = weak.lock())
-                                                 Finish(s->mutex, s->finished, std::move(outcome));
-                                         });
-    return state;
-}
-
 CurlWebRequests::CurlWebRequests(engine::Engine& engine, engine::net::WebLimits limits,
                                  PictureDecoder decoder)
-    : engine_(engine), limits_(limits), state_(MakeState(limits, std::move(decoder))) {}
+    : limits_(limits), deliveries_(engine, [this] { decodes_->ExpireOverdue(); }) {
+    decodes_ =
+        std::make_shared<PictureDecodes>(std::move(decoder), limits.maxPictureSide,
+                                         std::chrono::milliseconds(limits.pictureDecodeTimeoutMs),
+                                         [finish = deliveries_.Finishing()](WebOutcome outcome) {
+                                             finish(outcome.id, std::move(outcome.result));
+                                         });
+}
 
 WebRequestHandle CurlWebRequests::GetText(const std::string& url, UrlOrigin origin) {
     return Start(url, WebRequestKind::Text, origin);
@@ -44,22 +29,18 @@ WebRequestHandle CurlWebRequests::GetPicture(const std::string& url, UrlOrigin o
 }
 
 int CurlWebRequests::InFlight() const {
-    return static_cast<int>(state_->inFlight.size());
+    return deliveries_.InFlight();
 }
 
 WebRequestHandle CurlWebRequests::Start(const std::string& url, WebRequestKind kind,
                                         UrlOrigin origin) {
-    auto request = std::make_shared<engine::net::WebRequest>(url, kind);
-    const std::uint64_t id = nextId_++;
-    state_->inFlight.emplace(id, request);
-    PostDelivery();
-    if (auto refusal = RefusalOf(url, origin)) {
+    auto [id, request] = deliveries_.Begin(url, kind);
+    if (auto refusal = net::RefusalOf(url, origin)) {
         // Refused at once, but completed on the frame loop like every other request.
-        WebOutcome out{id, {}};
-        out.result.networkError = true;
-        out.result.error = std::move(*refusal);
-        std::lock_guard lock(state_->mutex);
-        state_->finished.push_back(std::move(out));
+        engine::net::WebResult r;
+        r.networkError = true;
+        r.error = std::move(*refusal);
+        deliveries_.Finish(id, std::move(r));
     } else {
         Submit({id, url, kind, origin});
     }
@@ -69,54 +50,26 @@ WebRequestHandle CurlWebRequests::Start(const std::string& url, WebRequestKind k
 void CurlWebRequests::Submit(WebJob job) {
     if (!worker_) {
         try {
-            worker_ = std::make_unique<CurlWorker>(limits_, [state = state_](WebOutcome outcome) {
-                if (outcome.decodePicture) {
-                    state->decodes->Start(std::move(outcome));
-                    return;
-                }
-                Finish(state->mutex, state->finished, std::move(outcome));
-            });
+            worker_ = std::make_unique<CurlWorker>(
+                limits_,
+                [decodes = decodes_, finish = deliveries_.Finishing()](WebOutcome outcome) {
+                    if (outcome.decodePicture) {
+                        decodes->Start(std::move(outcome));
+                        return;
+                    }
+                    finish(outcome.id, std::move(outcome.result));
+                });
         } catch (const std::exception& e) {
             // No transfer thread: this request fails, and the next one tries again.
             engine::Log::Error(std::string("Web requests are unavailable: ") + e.what());
-            WebOutcome out{job.id, {}};
-            out.result.networkError = true;
-            out.result.error = e.what();
-            Finish(state_->mutex, state_->finished, std::move(out));
+            engine::net::WebResult r;
+            r.networkError = true;
+            r.error = e.what();
+            deliveries_.Finish(job.id, std::move(r));
             return;
         }
     }
     worker_->Submit(std::move(job));
-}
-
-void CurlWebRequests::PostDelivery() {
-    if (state_->deliveryPosted) return;
-    state_->deliveryPosted = true;
-    Schedule(engine_, state_);
-}
-
-void CurlWebRequests::Schedule(engine::Engine& engine, const std::weak_ptr<State>& weak) {
-    engine.Post([&engine, weak] { Deliver(engine, weak); });
-}
-
-void CurlWebRequests::Deliver(engine::Engine& engine, const std::weak_ptr<State>& weak) {
-    const auto state = weak.lock();
-    if (!state) return;  // the service is gone
-    state->decodes->ExpireOverdue();
-    std::vector<WebOutcome> finished;
-    {
-        std::lock_guard lock(state->mutex);
-        finished.swap(state->finished);
-    }
-    for (auto& outcome : finished) {
-        auto it = state->inFlight.find(outcome.id);
-        if (it == state->inFlight.end()) continue;
-        const auto request = std::move(it->second);
-        state->inFlight.erase(it);
-        request->Complete(std::move(outcome.result));
-    }
-    state->deliveryPosted = !state->inFlight.empty();
-    if (state->deliveryPosted) Schedule(engine, weak);
 }
 
 }  // namespace platform::curl

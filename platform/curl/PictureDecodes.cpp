@@ -71,7 +71,7 @@ void PictureDecodes::Start(WebOutcome outcome) {
 
 void PictureDecodes::Decode(const std::shared_ptr<Shared>& shared, const PictureDecoder& decoder,
                             int maxSide, std::uint64_t id, std::string body, std::string url) {
-    DecodedPicture decoded = decoder(body, maxSide, url);
+    net::DecodedPicture decoded = decoder(body, maxSide, url);
     std::optional<WebOutcome> out;
     {
         std::lock_guard lock(shared->mutex);

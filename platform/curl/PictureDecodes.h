@@ -13,14 +13,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/curl/PictureDecoder.h"
 #include "platform/curl/WebJob.h"
+#include "platform/net/PictureDecoder.h"
 
 namespace platform::curl {
 
-// The decode step itself; DecodePicture unless a test stands in for it.
+// The decode step itself; net::DecodePicture unless a test stands in for it.
 using PictureDecoder =
-    std::function<DecodedPicture(std::string_view body, int maxSide, std::string name)>;
+    std::function<net::DecodedPicture(std::string_view body, int maxSide, std::string name)>;
 
 class PictureDecodes {
   public:

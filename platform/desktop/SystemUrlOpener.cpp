@@ -3,90 +3,18 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <system_error>
 #include <thread>
 
 #include "engine/Log.h"
-#include "engine/net/WebAddress.h"
+#include "platform/net/OpenableUrl.h"
 
 extern char** environ;
 
 namespace platform::desktop {
 
-namespace {
-
-bool HasControl(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7f;
-    });
-}
-
-// Whole as one argument: no space and no control character.
-bool IsPlainText(std::string_view text) {
-    return text.find(' ') == std::string_view::npos && !HasControl(text);
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// `encoded` with its %XX escapes decoded, or nothing for a broken escape.
-std::optional<std::string> PercentDecoded(std::string_view encoded) {
-    std::string out;
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        if (encoded[i] != '%') {
-            out += encoded[i];
-            continue;
-        }
-        if (i + 2 >= encoded.size()) return std::nullopt;
-        const int high = HexValue(encoded[i + 1]);
-        const int low = HexValue(encoded[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return out;
-}
-
-bool IsPageExtension(const std::filesystem::path& file) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".html" || ext == ".htm";
-}
-
-}  // namespace
-
-bool IsOpenableUrl(std::string_view url) {
-    if (!engine::net::IsWebAddress(url)) return false;
-    return IsPlainText(url);
-}
-
-std::optional<std::filesystem::path> OpenableLocalPage(std::string_view url) {
-    if (!engine::net::StartsWithNoCase(url, "file://") || !IsPlainText(url)) return std::nullopt;
-    std::string_view rest = url.substr(std::string_view("file://").size());
-    if (engine::net::StartsWithNoCase(rest, "localhost/"))
-        rest.remove_prefix(std::string_view("localhost").size());
-    if (!rest.starts_with('/')) return std::nullopt;  // another host's file, or a relative path
-    const auto decoded = PercentDecoded(rest);
-    if (!decoded || HasControl(*decoded))
-        return std::nullopt;  // a space in a folder's name is fine
-    const std::filesystem::path file = std::filesystem::path(*decoded).lexically_normal();
-    std::error_code error;
-    if (!IsPageExtension(file) || !std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
-    return file;
-}
-
 void OpenInBrowser(const std::string& url) {
-    if (!IsOpenableUrl(url) && !OpenableLocalPage(url)) {
+    if (!net::IsOpenableUrl(url) && !net::OpenableLocalPage(url)) {
         engine::Log::Warning(
             "Not opened: only http and https addresses and local .html pages are opened (" + url +
             ")");

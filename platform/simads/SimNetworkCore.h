@@ -6,7 +6,7 @@
 
 #include "engine/Engine.h"
 #include "platform/simads/SimAdScript.h"
-#include "platform/simads/SimTimeline.h"
+#include "platform/simtime/SimTimeline.h"
 
 namespace platform::simads {
 
@@ -36,12 +36,12 @@ class SimNetworkCore {
     // Loads of `format` waiting while it had no fill; `fill` is its new state.
     virtual void FillWaiting(AdFormat format, Fill fill) = 0;
 
-    SimTimeline& Timeline() { return timeline_; }
+    simtime::SimTimeline& Timeline() { return timeline_; }
 
   private:
     void EndShow(std::uint64_t serial, bool completed);
 
-    SimTimeline timeline_;
+    simtime::SimTimeline timeline_;
     SimAdScript script_;
     SimTimings timings_;
     ShowEnded onEnd_;

@@ -16,7 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "engine/services/StoreServices.h"
-#include "platform/simads/SimTimeline.h"
+#include "platform/simtime/SimTimeline.h"
 
 namespace platform::simstore {
 
@@ -70,7 +70,7 @@ class SimStore final : public engine::store::StoreServices {
 
     engine::Engine& engine_;
     std::string ourVersion_;
-    simads::SimTimeline timeline_;
+    simtime::SimTimeline timeline_;
     StoreCard showing_ = StoreCard::None;
     engine::Ref<engine::GameObject> card_;
     std::string updateVersion_;  // offered by the card showing

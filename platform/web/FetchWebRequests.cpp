@@ -7,8 +7,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/curl/PictureDecoder.h"
-#include "platform/curl/UrlPolicy.h"
+#include "platform/net/BodyCap.h"
+#include "platform/net/PictureDecoder.h"
+#include "platform/net/RequestDeliveries.h"
+#include "platform/net/UrlPolicy.h"
 #include "platform/web/PageRunner.h"
 
 namespace platform::web {
@@ -19,6 +21,8 @@ using engine::net::WebRequestKind;
 using engine::net::WebResult;
 
 struct FetchWebRequests::State {
+    State(engine::Engine& engine, engine::net::WebLimits limits)
+        : limits(limits), deliveries(engine) {}
     struct Transfer {
         std::uint64_t id = 0;
         std::string url;
@@ -28,25 +32,31 @@ struct FetchWebRequests::State {
         std::weak_ptr<State> state;
     };
     engine::net::WebLimits limits;
-    std::vector<std::pair<std::uint64_t, WebResult>> finished;
-    std::map<std::uint64_t, std::shared_ptr<engine::net::WebRequest>> inFlight;
+    net::RequestDeliveries deliveries;
     std::map<emscripten_fetch_t*, std::unique_ptr<Transfer>> transfers;
-    std::uint64_t nextId = 1;
-    bool deliveryPosted = false;
 };
 
 namespace {
 
 using State = FetchWebRequests::State;
 
-std::string TooLarge(const std::string& url, std::size_t limit) {
-    return "The body of " + url + " is larger than the limit of " + std::to_string(limit) +
-           " bytes.";
+WebResult TooLarge(const State& state, const std::string& url) {
+    WebResult r;
+    r.networkError = true;
+    r.error = net::TooLargeText(url, state.limits);
+    return r;
 }
 
+// A whole body as it came: past the cap it is refused; a picture is decoded.
 void Finish(State& state, const State::Transfer& t, WebResult r, std::string body) {
+    if (!net::FitsBodyCap(0, body.size(), state.limits)) {
+        r.networkError = true;
+        r.error = net::TooLargeText(t.url, state.limits);
+        state.deliveries.Finish(t.id, std::move(r));
+        return;
+    }
     if (t.kind == WebRequestKind::Picture && !r.Failed()) {
-        auto decoded = curl::DecodePicture(body, state.limits.maxPictureSide, t.url);
+        auto decoded = net::DecodePicture(body, state.limits.maxPictureSide, t.url);
         if (auto* picture = std::get_if<std::shared_ptr<const engine::ui::Picture>>(&decoded)) {
             r.picture = std::move(*picture);
         } else {
@@ -57,7 +67,7 @@ void Finish(State& state, const State::Transfer& t, WebResult r, std::string bod
     } else {
         r.text = std::move(body);
     }
-    state.finished.emplace_back(t.id, std::move(r));
+    state.deliveries.Finish(t.id, std::move(r));
 }
 
 // The browser's callbacks: each finds its transfer, reports it and lets the fetch go.
@@ -79,16 +89,10 @@ void OnSuccess(emscripten_fetch_t* fetch) {
         WebResult r;
         r.status = fetch->status;
         std::string body(fetch->data, static_cast<std::size_t>(fetch->numBytes));
-        if (body.size() > s->limits.maxBodyBytes) {
-            r.networkError = true;
-            r.error = TooLarge(t->url, s->limits.maxBodyBytes);
-            s->finished.emplace_back(t->id, std::move(r));
-        } else {
-            if (r.status >= 400)
-                r.error = "HTTP/1.1 " + std::to_string(r.status) + " " + fetch->statusText + " (" +
-                          t->url + ")";
-            Finish(*s, *t, std::move(r), std::move(body));
-        }
+        if (r.status >= 400)
+            r.error = "HTTP/1.1 " + std::to_string(r.status) + " " + fetch->statusText + " (" +
+                      t->url + ")";
+        Finish(*s, *t, std::move(r), std::move(body));
     }
     emscripten_fetch_close(fetch);
 }
@@ -103,9 +107,7 @@ void OnError(emscripten_fetch_t* fetch) {
     if (auto t = TakeTransfer(fetch, s)) {
         WebResult r;
         if (t->overflowed) {
-            r.networkError = true;
-            r.error = TooLarge(t->url, s->limits.maxBodyBytes);
-            s->finished.emplace_back(t->id, std::move(r));
+            s->deliveries.Finish(t->id, TooLarge(*s, t->url));
         } else if (!aborted && fetch->status >= 400) {
             // emscripten_fetch reports an error status here; it is an answer, not a network error.
             r.status = fetch->status;
@@ -121,7 +123,7 @@ void OnError(emscripten_fetch_t* fetch) {
             r.networkError = true;
             r.error = std::string(timedOut ? "Timeout was reached" : "Couldn't connect to server") +
                       " (" + t->url + ")";
-            s->finished.emplace_back(t->id, std::move(r));
+            s->deliveries.Finish(t->id, std::move(r));
         }
     }
     if (!aborted) emscripten_fetch_close(fetch);
@@ -132,8 +134,8 @@ void OnProgress(emscripten_fetch_t* fetch) {
     if (transfer->overflowed) return;
     const auto s = transfer->state.lock();
     if (!s) return;
-    const std::size_t limit = s->limits.maxBodyBytes;
-    if (fetch->totalBytes > limit || fetch->dataOffset + fetch->numBytes > limit) {
+    if (!net::FitsBodyCap(0, fetch->totalBytes, s->limits) ||
+        !net::FitsBodyCap(fetch->dataOffset, fetch->numBytes, s->limits)) {
         // Past the cap, announced or counted: abort; the error callback reports it.
         transfer->overflowed = true;
         emscripten_fetch_close(fetch);
@@ -177,9 +179,7 @@ WebResult ReadLocalFile(const std::string& url) {
 }  // namespace
 
 FetchWebRequests::FetchWebRequests(engine::Engine& engine, engine::net::WebLimits limits)
-    : engine_(engine), state_(std::make_shared<State>()) {
-    state_->limits = limits;
-}
+    : state_(std::make_shared<State>(engine, limits)) {}
 
 FetchWebRequests::~FetchWebRequests() {
     // The requests left never complete: their transfers forget the state, then are aborted.
@@ -197,20 +197,17 @@ WebRequestHandle FetchWebRequests::GetPicture(const std::string& url, UrlOrigin 
 }
 
 int FetchWebRequests::InFlight() const {
-    return static_cast<int>(state_->inFlight.size());
+    return state_->deliveries.InFlight();
 }
 
 WebRequestHandle FetchWebRequests::Start(const std::string& url, WebRequestKind kind,
                                          UrlOrigin origin) {
-    auto request = std::make_shared<engine::net::WebRequest>(url, kind);
-    const std::uint64_t id = state_->nextId++;
-    state_->inFlight.emplace(id, request);
-    PostDelivery();
-    if (auto refusal = curl::RefusalOf(url, origin)) {
+    auto [id, request] = state_->deliveries.Begin(url, kind);
+    if (auto refusal = net::RefusalOf(url, origin)) {
         WebResult r;
         r.networkError = true;
         r.error = std::move(*refusal);
-        state_->finished.emplace_back(id, std::move(r));
+        state_->deliveries.Finish(id, std::move(r));
         return request;
     }
     auto transfer = std::make_unique<State::Transfer>();
@@ -224,15 +221,10 @@ WebRequestHandle FetchWebRequests::Start(const std::string& url, WebRequestKind 
         WebResult r = ReadLocalFile(url);
         std::string body = std::move(r.text);
         r.text.clear();
-        if (r.networkError) {
-            state_->finished.emplace_back(id, std::move(r));
-        } else if (body.size() > state_->limits.maxBodyBytes) {
-            r.networkError = true;
-            r.error = TooLarge(url, state_->limits.maxBodyBytes);
-            state_->finished.emplace_back(id, std::move(r));
-        } else {
+        if (r.networkError)
+            state_->deliveries.Finish(id, std::move(r));
+        else
             Finish(*state_, t, std::move(r), std::move(body));
-        }
         return request;
     }
     // Run from a shell under node (the headless game), the page has no browser to fetch with: a web
@@ -241,7 +233,7 @@ WebRequestHandle FetchWebRequests::Start(const std::string& url, WebRequestKind 
         WebResult r;
         r.networkError = true;
         r.error = "Couldn't connect to server (" + url + ")";
-        state_->finished.emplace_back(id, std::move(r));
+        state_->deliveries.Finish(id, std::move(r));
         return request;
     }
     emscripten_fetch_attr_t attr;
@@ -256,32 +248,6 @@ WebRequestHandle FetchWebRequests::Start(const std::string& url, WebRequestKind 
     emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str());
     state_->transfers.emplace(fetch, std::move(transfer));
     return request;
-}
-
-void FetchWebRequests::PostDelivery() {
-    if (state_->deliveryPosted) return;
-    state_->deliveryPosted = true;
-    Schedule(engine_, state_);
-}
-
-void FetchWebRequests::Schedule(engine::Engine& engine, const std::weak_ptr<State>& weak) {
-    engine.Post([&engine, weak] { Deliver(engine, weak); });
-}
-
-void FetchWebRequests::Deliver(engine::Engine& engine, const std::weak_ptr<State>& weak) {
-    const auto state = weak.lock();
-    if (!state) return;
-    std::vector<std::pair<std::uint64_t, WebResult>> finished;
-    finished.swap(state->finished);
-    for (auto& [id, result] : finished) {
-        auto it = state->inFlight.find(id);
-        if (it == state->inFlight.end()) continue;
-        const auto request = std::move(it->second);
-        state->inFlight.erase(it);
-        request->Complete(std::move(result));
-    }
-    state->deliveryPosted = !state->inFlight.empty();
-    if (state->deliveryPosted) Schedule(engine, weak);
 }
 
 }  // namespace platform::web

@@ -4,7 +4,7 @@
 // body-size and picture caps, the same timeout, the same failure texts where the browser tells
 // enough to write them. Configuration files (file: addresses) are read from the page's bundled
 // files. Results arrive between frames and complete on the frame loop, at step (a) of the next
-// frame, as the desktop's do.
+// frame, through the same bookkeeping as the desktop's (net::RequestDeliveries).
 //
 // The browser follows redirects itself (up to its own limit, https and http only) and keeps the
 // status line to itself: an error status reads "HTTP/1.1 404 Not Found (url)" from the status
@@ -34,17 +34,13 @@ class FetchWebRequests : public engine::net::WebRequests {
                                                            engine::net::UrlOrigin origin) override;
     [[nodiscard]] int InFlight() const override;
 
-    // Shared with the browser's callbacks and the posted deliveries, which hold it weakly.
+    // Shared with the browser's callbacks, which hold it weakly.
     struct State;
 
   private:
     engine::net::WebRequestHandle Start(const std::string& url, engine::net::WebRequestKind kind,
                                         engine::net::UrlOrigin origin);
-    void PostDelivery();
-    static void Schedule(engine::Engine& engine, const std::weak_ptr<State>& weak);
-    static void Deliver(engine::Engine& engine, const std::weak_ptr<State>& weak);
 
-    engine::Engine& engine_;
     std::shared_ptr<State> state_;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioChannels.h"
-#include "platform/desktop/SynthClips.h"
+#include "platform/sound/SynthClips.h"
 
 namespace platform::web {
 namespace {
@@ -67,7 +67,7 @@ bool OpenAlAudio::Playing(ALuint source) {
 ALuint OpenAlAudio::Buffer(const engine::AudioClip& clip, float& seconds) {
     auto it = buffers_.find(clip.name);
     if (it == buffers_.end()) {
-        const desktop::Pcm pcm = desktop::SynthesizeClip(clip.name);
+        const sound::Pcm pcm = sound::SynthesizeClip(clip.name);
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
         alBufferData(buffer, AL_FORMAT_MONO16, pcm.samples.data(),

@@ -1,6 +1,5 @@
 #include "platform/web/PageRunner.h"
 
-#include <SDL_events.h>  // the desktop's event structures only: no SDL library in the page
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -16,25 +15,22 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/InputEvent.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "platform/desktop/AdOverlay.h"
-#include "platform/desktop/InputMapper.h"
-#include "platform/desktop/QuadBatch.h"
-#include "platform/desktop/SceneRenderer.h"
-#include "platform/desktop/SdlInput.h"
-#include "platform/desktop/TextCache.h"
-#include "platform/desktop/UiRenderer.h"
-#include "platform/desktop/UiTree.h"
+#include "platform/adscreen/AdOverlay.h"
+#include "platform/gles/ScreenFrame.h"
+#include "platform/gles/UiTree.h"
 #include "platform/web/OpenAlAudio.h"
 #include "platform/web/RenderScale.h"
 #include "platform/web/SafeAreaInsets.h"
+#include "platform/web/StbRasterizer.h"
 
 namespace platform::web {
 namespace {
 
-using desktop::PixelMapping;
+using gles::PixelMapping;
 
 constexpr const char* kCanvas = "#canvas";
 
@@ -44,19 +40,10 @@ EM_JS(int, tr_in_browser, (), { return typeof window === 'object' && typeof docu
 EM_JS(void, tr_first_frame, (), { if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame(); });
 // clang-format on
 
-// Everything that holds GL objects: made with the context, made again when it comes back.
-struct Drawing {
-    Drawing(engine::Engine& engine)
-        : text(TR_WEB_FONT_FILE), ui(text), ads(engine, text, /*playerAtWindow=*/true) {}
-    desktop::QuadBatch batch;
-    desktop::SceneRenderer scene;
-    desktop::TextCache text;
-    desktop::UiRenderer ui;
-    desktop::AdOverlay ads;
-    desktop::PressFeedback press;
-};
+}  // namespace
 
-class Page {
+// The page as the shared frame's backend: the browser's events, its clock and its sound.
+class Page final : public gles::ScreenBackend {
   public:
     Page(engine::Engine& engine, PageOptions options)
         : engine_(engine), options_(std::move(options)) {
@@ -73,7 +60,12 @@ class Page {
         if (context_ <= 0) throw std::runtime_error("this browser gives the page no WebGL 2");
         emscripten_webgl_make_context_current(context_);
         FitCanvas();
-        drawing_ = std::make_unique<Drawing>(engine_);
+        frame_ = std::make_unique<gles::ScreenFrame>(
+            engine_, [] { return MakeStbRasterizer(TR_WEB_FONT_FILE); },
+            [&engine](gles::TextCache& text) {
+                return std::make_unique<adscreen::AdOverlay>(engine, text, /*playerAtWindow=*/true);
+            },
+            /*playerAtWindow=*/true);
         Listen();
     }
 
@@ -82,24 +74,17 @@ class Page {
             last_ = Now();
             return;
         }
-        PumpEvents();
-        const double now = Now();
-        const double started = now;
-        // The first frame, and one after a long stall (a debugger, a busy phone), take one step.
-        const double step = first_ ? 1.0 / 60 : std::min(now - last_, 0.25);
-        last_ = now;
-        engine_.Tick(step);
-        Present(static_cast<float>(step));
+        frame_->Run(*this);
         // The main thread's time for the frame (the GPU's own work is not in it).
         if (workMs_.size() == kKeptFrameTimes) workMs_.erase(workMs_.begin());
-        workMs_.push_back((Now() - started) * 1000);
+        workMs_.push_back((Now() - started_) * 1000);
         if (first_) tr_first_frame();
         first_ = false;
     }
 
     // What the screen shows, for tests that play the page by touch: the scene, the texts and
     // the buttons that can be pressed, with their boxes in page (CSS) pixels from the top left.
-    [[nodiscard]] std::string Describe() {
+    [[nodiscard]] const char* Describe() {
         nlohmann::json buttons = nlohmann::json::array();
         nlohmann::json texts = nlohmann::json::array();
         const double toCss = cssWidth_ / std::max(1, pixelWidth_);
@@ -110,7 +95,7 @@ class Page {
                                   {"width", r.width * toCss},
                                   {"height", r.height * toCss}};
         };
-        for (const desktop::UiNode& node : desktop::BuildUiTree(engine_)) {
+        for (const gles::UiNode& node : gles::BuildUiTree(engine_)) {
             if (auto* text = node.object->GetComponent<engine::ui::Text>();
                 text && text->IsActiveAndEnabled() && !text->text.empty())
                 texts.push_back(text->text);
@@ -119,17 +104,17 @@ class Page {
             nlohmann::json labels = nlohmann::json::array();
             for (auto* label : node.object->GetComponentsInChildren<engine::ui::Text>())
                 if (!label->text.empty()) labels.push_back(label->text);
-            nlohmann::json shown = box(desktop::PixelBounds(node));
+            nlohmann::json shown = box(gles::PixelBounds(node));
             shown["labels"] = labels;
             buttons.push_back(std::move(shown));
         }
         // The banners the ad overlay draws, and the safe area the game keeps to.
         nlohmann::json banners = nlohmann::json::array();
         nlohmann::json ad = nullptr;  // a full-screen ad over the game, and its button when live
-        if (drawing_) {
-            for (const engine::Rect& r : drawing_->ads.BannerRects(pixelWidth_, pixelHeight_))
+        if (const gles::ScreenOverlay* overlay = frame_->Overlay()) {
+            for (const engine::Rect& r : overlay->BannerRects(pixelWidth_, pixelHeight_))
                 banners.push_back(box(r));
-            if (const auto covering = drawing_->ads.CoveringAd(pixelWidth_, pixelHeight_))
+            if (const auto covering = overlay->CoveringAd(pixelWidth_, pixelHeight_))
                 ad = {{"video", covering->video},
                       {"button", covering->button ? box(*covering->button) : nullptr}};
         }
@@ -144,20 +129,12 @@ class Page {
                                  {"mouseEvents", mouseEvents_},
                                  {"frameWorkMs", workMs_}};
         if (options_.describe) options_.describe(screen);
-        return screen.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        described_ = screen.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return described_.c_str();
     }
 
   private:
     static double Now() { return emscripten_get_now() / 1000.0; }
-
-    PixelMapping Mapping() const {
-        PixelMapping m;
-        m.windowWidth = std::max(1, static_cast<int>(std::lround(cssWidth_)));
-        m.windowHeight = std::max(1, static_cast<int>(std::lround(cssHeight_)));
-        m.pixelWidth = pixelWidth_;
-        m.pixelHeight = pixelHeight_;
-        return m;
-    }
 
     // The canvas's pixels follow its size on the page at the device's pixel ratio (see
     // RenderScale).
@@ -170,78 +147,86 @@ class Page {
         emscripten_set_canvas_element_size(kCanvas, pixelWidth_, pixelHeight_);
     }
 
-    void PumpEvents() {
-        const PixelMapping mapping = Mapping();
-        drawing_->ads.BeginFrame();
-        std::vector<SDL_Event> events;
+    // ---- the frame's backend ----
+
+    bool TakeEvents(std::vector<engine::InputEvent>& events) override {
         events.swap(events_);
-        for (const SDL_Event& e : events)
-            if (const std::optional<SDL_Event> below = drawing_->ads.Filter(e, mapping))
-                desktop::HandleSdlEvent(input_, *below, mapping);
-        engine_.screen.width = mapping.pixelWidth;
-        engine_.screen.height = mapping.pixelHeight;
+        events_.clear();
+        return true;
+    }
+
+    [[nodiscard]] PixelMapping Mapping() const override {
+        PixelMapping m;
+        m.windowWidth = std::max(1, static_cast<int>(std::lround(cssWidth_)));
+        m.windowHeight = std::max(1, static_cast<int>(std::lround(cssHeight_)));
+        m.pixelWidth = pixelWidth_;
+        m.pixelHeight = pixelHeight_;
+        return m;
+    }
+
+    // The canvas less the browser's safe-area insets, read when they change.
+    [[nodiscard]] engine::Rect SafeArea(const PixelMapping& mapping) override {
         if (const auto insets = safeInsets_.Changed()) insets_ = *insets;
-        engine_.screen.safeArea =
-            SafeAreaOf(insets_, cssWidth_, cssHeight_, mapping.pixelWidth, mapping.pixelHeight);
-        input_.Deliver(engine_);
-        drawing_->ads.ShieldInput();
+        return SafeAreaOf(insets_, cssWidth_, cssHeight_, mapping.pixelWidth, mapping.pixelHeight);
     }
 
-    void Present(float dt) {
-        Drawing& d = *drawing_;
-        audio_.Sync(engine_);
-        glViewport(0, 0, pixelWidth_, pixelHeight_);
-        d.scene.Draw(engine_, d.batch, pixelWidth_, pixelHeight_, engine::Vec2{});
-        const auto scaleOf = [&](const engine::GameObject& o) { return d.press.ScaleOf(o); };
-        const std::vector<desktop::UiNode> nodes = desktop::BuildUiTree(engine_, scaleOf);
-        d.press.Update(nodes, input_.PressedButtonObject(), engine_.GetTime().Now(), dt);
-        d.ui.Draw(nodes, d.batch, pixelWidth_, pixelHeight_);
-        d.ads.Draw(d.batch, pixelWidth_, pixelHeight_);
+    std::optional<gles::FrameStep> Step() override {
+        const double now = Now();
+        started_ = now;
+        // The first frame, and one after a long stall (a debugger, a busy phone), take one step.
+        const double step = first_ ? 1.0 / 60 : std::min(now - last_, 0.25);
+        last_ = now;
+        return gles::FrameStep{step, false, static_cast<float>(step)};
     }
 
-    // ---- the browser's events, kept for the next frame as the desktop window's ----
+    void BeginDraw(engine::Engine& engine) override { audio_.Sync(engine); }
 
-    void Push(const SDL_Event& e) { events_.push_back(e); }
+    // The browser shows the canvas when the frame's callback returns.
+    void Present() override {}
 
-    void Mouse(Uint32 type, const EmscriptenMouseEvent& m) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<Sint32>(m.targetX);
-            e.motion.y = static_cast<Sint32>(m.targetY);
-        } else {
-            if (m.button != 0) return;  // the main button only
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<Sint32>(m.targetX);
-            e.button.y = static_cast<Sint32>(m.targetY);
+    // ---- the browser's events, as the engine's input events for the next frame ----
+
+    void Push(const engine::InputEvent& e) { events_.push_back(e); }
+
+    static engine::PointerPhase PhaseOf(int type) {
+        switch (type) {
+            case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                return engine::PointerPhase::Down;
+            case EMSCRIPTEN_EVENT_MOUSEUP:
+            case EMSCRIPTEN_EVENT_TOUCHEND:
+            case EMSCRIPTEN_EVENT_TOUCHCANCEL:
+                return engine::PointerPhase::Up;
+            default:
+                return engine::PointerPhase::Move;
         }
-        Push(e);
+    }
+
+    void Mouse(engine::PointerPhase phase, const EmscriptenMouseEvent& m) {
+        if (phase != engine::PointerPhase::Move && m.button != 0) return;  // the main button only
+        // Whole window points, as the desktop's mouse reports them.
+        Push(engine::PointerEvent{
+            phase, Mapping().FromWindow(static_cast<float>(static_cast<int>(m.targetX)),
+                                        static_cast<float>(static_cast<int>(m.targetY)))});
     }
 
     // A finger as the desktop's touch screen reports it: a finger event, and for the first finger
-    // down also the mouse events the desktop makes of it, so the first finger is the pointer.
-    void Touch(Uint32 type, const EmscriptenTouchPoint& t) {
-        SDL_Event f{};
-        f.type = type;
-        f.tfinger.fingerId = t.identifier;
-        f.tfinger.x = static_cast<float>(t.targetX / std::max(1.0, cssWidth_));
-        f.tfinger.y = static_cast<float>(t.targetY / std::max(1.0, cssHeight_));
-        Push(f);
-        if (type == SDL_FINGERDOWN && !primary_) primary_ = t.identifier;
+    // down also the pointer events the desktop makes of it, so the first finger is the pointer.
+    void Touch(engine::PointerPhase phase, const EmscriptenTouchPoint& t) {
+        const PixelMapping mapping = Mapping();
+        Push(engine::FingerEvent{
+            phase, t.identifier,
+            mapping.FromNormalised(static_cast<float>(t.targetX / std::max(1.0, cssWidth_)),
+                                   static_cast<float>(t.targetY / std::max(1.0, cssHeight_)))});
+        if (phase == engine::PointerPhase::Down && !primary_) primary_ = t.identifier;
         if (primary_ != t.identifier) return;
-        SDL_Event m{};
-        m.motion.type = SDL_MOUSEMOTION;
-        m.motion.x = static_cast<Sint32>(t.targetX);
-        m.motion.y = static_cast<Sint32>(t.targetY);
-        Push(m);
-        if (type == SDL_FINGERMOTION) return;
-        SDL_Event b{};
-        b.button.type = type == SDL_FINGERDOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        b.button.button = SDL_BUTTON_LEFT;
-        b.button.x = m.motion.x;
-        b.button.y = m.motion.y;
-        Push(b);
-        if (type == SDL_FINGERUP) primary_.reset();
+        // Whole window points, as the desktop's mouse reports them.
+        const engine::Vec2 at = mapping.FromWindow(static_cast<float>(static_cast<int>(t.targetX)),
+                                                   static_cast<float>(static_cast<int>(t.targetY)));
+        Push(engine::PointerEvent{engine::PointerPhase::Move, at});
+        if (phase == engine::PointerPhase::Move) return;
+        Push(engine::PointerEvent{phase, at});
+        if (phase == engine::PointerPhase::Up) primary_.reset();
     }
 
     void Listen() {
@@ -265,10 +250,7 @@ class Page {
         auto& page = *static_cast<Page*>(self);
         ++page.mouseEvents_;
         page.audio_.Resume();  // the browser lets sound start only after the player's gesture
-        page.Mouse(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? SDL_MOUSEBUTTONDOWN
-                   : type == EMSCRIPTEN_EVENT_MOUSEUP ? SDL_MOUSEBUTTONUP
-                                                      : SDL_MOUSEMOTION,
-                   *m);
+        page.Mouse(PhaseOf(type), *m);
         return type == EMSCRIPTEN_EVENT_MOUSEDOWN;
     }
 
@@ -276,28 +258,23 @@ class Page {
         auto& page = *static_cast<Page*>(self);
         ++page.touchEvents_;
         page.audio_.Resume();
-        const Uint32 kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? SDL_FINGERDOWN
-                            : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? SDL_FINGERMOTION
-                                                                 : SDL_FINGERUP;
         for (int i = 0; i < t->numTouches; ++i)
-            if (t->touches[i].isChanged) page.Touch(kind, t->touches[i]);
+            if (t->touches[i].isChanged) page.Touch(PhaseOf(type), t->touches[i]);
         return true;  // no mouse events made of the touch by the browser, no scrolling
     }
 
     static EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* k, void* self) {
         const std::string key = k->key;
-        SDL_Event e{};
-        e.key.type = SDL_KEYDOWN;
-        e.key.repeat = k->repeat ? 1 : 0;
-        e.key.keysym.sym = key == " "            ? SDLK_SPACE
-                           : key == "ArrowLeft"  ? SDLK_LEFT
-                           : key == "ArrowRight" ? SDLK_RIGHT
-                           : key == "Escape"     ? SDLK_ESCAPE
-                           : key == "`"          ? SDLK_BACKQUOTE
-                           : key == "F1"         ? SDLK_F1
-                                                 : SDLK_UNKNOWN;
-        if (e.key.keysym.sym == SDLK_UNKNOWN) return false;
-        static_cast<Page*>(self)->Push(e);
+        const std::optional<engine::Key> known = key == " "            ? engine::Key::Space
+                                                 : key == "ArrowLeft"  ? engine::Key::Left
+                                                 : key == "ArrowRight" ? engine::Key::Right
+                                                 : key == "Escape"     ? engine::Key::Escape
+                                                 : key == "`"          ? engine::Key::Backquote
+                                                 : key == "F1"         ? engine::Key::F1
+                                                               : std::optional<engine::Key>{};
+        if (!known) return false;
+        // Held down, the key is the game's still, but it went down only once.
+        if (!k->repeat) static_cast<Page*>(self)->Push(engine::KeyEvent{*known});
         return true;
     }
 
@@ -315,7 +292,7 @@ class Page {
         auto& page = *static_cast<Page*>(self);
         const bool wasHidden = std::exchange(page.hidden_, v->hidden != 0);
         // The player coming back finds a run waiting on its pause card (see AutoPause).
-        if (wasHidden && !page.hidden_) page.input_.BackInFront();
+        if (wasHidden && !page.hidden_) page.frame_->BackInFront();
         page.audio_.SetPaused(page.hidden_);
         if (page.hidden_ && page.options_.onHidden) page.options_.onHidden();
         return false;
@@ -324,10 +301,7 @@ class Page {
     static EM_BOOL OnContextLost(int, const void*, void* self) {
         auto& page = *static_cast<Page*>(self);
         page.lost_ = true;
-        // The objects go with the context. Dropped now, while the context is lost, their deletes
-        // are ignored; after it comes back they would be deletes of strangers to it, each warned
-        // of in the console.
-        page.drawing_.reset();
+        page.frame_->DropGlObjects();
         engine::Log::Warning("The page's GL context was lost; the game waits for it");
         return true;  // asks the browser to give it back
     }
@@ -335,7 +309,7 @@ class Page {
     static EM_BOOL OnContextRestored(int, const void*, void* self) {
         auto& page = *static_cast<Page*>(self);
         emscripten_webgl_make_context_current(page.context_);
-        page.drawing_ = std::make_unique<Drawing>(page.engine_);
+        page.frame_->RemakeGlObjects();
         page.lost_ = false;
         engine::Log::Write(engine::LogType::Log, "The page's GL context is back");
         return true;
@@ -348,12 +322,11 @@ class Page {
     double cssHeight_ = 1;
     int pixelWidth_ = 1;
     int pixelHeight_ = 1;
-    std::unique_ptr<Drawing> drawing_;
+    std::unique_ptr<gles::ScreenFrame> frame_;
     SafeAreaInsets safeInsets_;
-    CssInsets insets_;
-    desktop::InputMapper input_;
+    CssInsets insets_;  // as last read
     OpenAlAudio audio_;
-    std::vector<SDL_Event> events_;
+    std::vector<engine::InputEvent> events_;
     std::optional<long> primary_;  // the finger that is the pointer
     static constexpr std::size_t kKeptFrameTimes = 3600;
     std::vector<double> workMs_;  // the latest frames' times, for the page's figures
@@ -364,24 +337,35 @@ class Page {
     bool lost_ = false;
     bool first_ = true;
     double last_ = Now();
+    double started_ = Now();  // when this frame's step began
+    std::string described_;   // the latest description, read by the page's script
 };
 
-// The page lives until it is closed: the browser never runs the destructors.
-std::unique_ptr<Page> thePage;
-
+namespace {
+// clang-format off
+// The page's script knows the running page, for its screen description.
+EM_JS(void, tr_keep_page, (void* page), { Module.trPage = page; });
+EM_JS(void*, tr_kept_page, (), { return Module.trPage || 0; });
+// clang-format on
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tr_page_screen() {
-    static std::string text;
-    text = thePage ? thePage->Describe() : "null";
-    return text.c_str();
+    auto* page = static_cast<Page*>(tr_kept_page());
+    return page ? page->Describe() : "null";
 }
 
-void RunInPage(engine::Engine& engine, PageOptions options) {
-    auto& page = thePage;
-    page = std::make_unique<Page>(engine, std::move(options));
-    // Never returns: main() stays on the stack, as the desktop's frame loop keeps it.
-    emscripten_set_main_loop_arg([](void* p) { static_cast<Page*>(p)->Frame(); }, page.get(), 0,
+PageRunner::PageRunner(engine::Engine& engine, PageOptions options)
+    : page_(std::make_unique<Page>(engine, std::move(options))) {
+    tr_keep_page(page_.get());
+}
+
+PageRunner::~PageRunner() {
+    tr_keep_page(nullptr);
+}
+
+void PageRunner::Run() {
+    // Never returns: the browser calls the frames from here on.
+    emscripten_set_main_loop_arg([](void* p) { static_cast<Page*>(p)->Frame(); }, page_.get(), 0,
                                  true);
 }
 

@@ -10,7 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "platform/desktop/SystemUrlOpener.h"
+#include "platform/net/OpenableUrl.h"
 
 namespace platform::web {
 namespace {
@@ -62,7 +62,7 @@ class TabUrlOpener final : public engine::UrlOpener {
         }
         // As on the desktop, only web links: a javascript: or data: address would run in a tab
         // the game opened.
-        if (!desktop::IsOpenableUrl(url)) {
+        if (!net::IsOpenableUrl(url)) {
             engine::Log::Warning("Not opening " + url + ": only http and https links are opened");
             return;
         }

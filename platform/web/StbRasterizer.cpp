@@ -1,7 +1,5 @@
-// The browser's text rasterizer: stb_truetype over the font file bundled with the page, laid out by
-// the rules of TextRasterizer (those of the desktop's SDL2_ttf): the font's em is the pixel size,
-// lines are a line skip apart, long lines wrap at their last fitting space, an outline grows the
-// bitmap on every side.
+#include "platform/web/StbRasterizer.h"
+
 #include <stb_truetype.h>
 
 #include <algorithm>
@@ -10,10 +8,12 @@
 #include <iterator>
 
 #include "engine/Log.h"
-#include "platform/desktop/TextCache.h"
 
-namespace platform::desktop {
+namespace platform::web {
 namespace {
+
+using gles::TextBitmap;
+using gles::TextWrapAlign;
 
 // UTF-8 to code points; a byte that starts no valid sequence reads as U+FFFD.
 std::vector<char32_t> CodePoints(const std::string& text) {
@@ -43,7 +43,7 @@ std::vector<char32_t> CodePoints(const std::string& text) {
     return out;
 }
 
-class StbRasterizer final : public TextRasterizer {
+class StbRasterizer final : public gles::TextRasterizer {
   public:
     explicit StbRasterizer(const std::string& fontPath) {
         std::ifstream in(fontPath, std::ios::binary);
@@ -203,8 +203,8 @@ class StbRasterizer final : public TextRasterizer {
 
 }  // namespace
 
-std::unique_ptr<TextRasterizer> MakeTextRasterizer(const std::string& fontPath) {
+std::unique_ptr<gles::TextRasterizer> MakeStbRasterizer(const std::string& fontPath) {
     return std::make_unique<StbRasterizer>(fontPath);
 }
 
-}  // namespace platform::desktop
+}  // namespace platform::web

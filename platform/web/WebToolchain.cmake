@@ -28,29 +28,14 @@ set(TR_CONFIG_DIR /config)
 set(TR_BUILD_DESKTOP OFF)
 set(TR_BUILD_BENCH OFF)
 
-# The renderer and UI of the desktop build, shared as they are; only their SDL parts stay behind.
+# The browser's page, input, text, sound, store, requests and the notification schedule's storage,
+# over the shared renderer (platform/gles), the ads' overlay (platform/adscreen) and the address
+# and picture code (platform/net).
 function(tr_web_backends)
-  file(GLOB web_sources CONFIGURE_DEPENDS ${TR_WEB_DIR}/*.cpp)
-  file(GLOB desktop_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/desktop/*.cpp)
-  list(FILTER desktop_sources EXCLUDE REGEX
-       "/(AudioBackend|DesktopRunner|DesktopNotifications|SdlWindow|TtfRasterizer)\\.cpp$")
-  add_library(tr_web STATIC ${web_sources} ${desktop_sources}
-              ${CMAKE_SOURCE_DIR}/platform/curl/UrlPolicy.cpp
-              ${CMAKE_SOURCE_DIR}/platform/curl/FileUrl.cpp
-              ${CMAKE_SOURCE_DIR}/platform/curl/PictureDecoder.cpp
-              ${CMAKE_SOURCE_DIR}/platform/curl/PngCheck.cpp)
-  target_include_directories(tr_web PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(tr_web PUBLIC tr_engine tr_simads)
+  tr_library(tr_web FLAT DIRS platform/web LIBS tr_gles tr_adscreen tr_net tr_sound)
+  # The page's schedule storage fills in the notification service's schedule file.
+  target_include_directories(tr_web PRIVATE ${TR_INCLUDE_ROOT}/tr_notifications)
   target_compile_definitions(tr_web PRIVATE TR_WEB_FONT_FILE="/fonts/game.ttf")
-endfunction()
-
-# The desktop's notification service; its schedule is kept by PageScheduleFile (in tr_web).
-function(tr_web_notifications)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/notifications/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/ScheduleFile\\.cpp$")
-  add_library(tr_notifications STATIC ${sources})
-  target_include_directories(tr_notifications PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(tr_notifications PUBLIC tr_engine tr_web)
 endfunction()
 
 function(tr_web_page)

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
-#include "game/screens/SceneNames.h"
+#include "game/SceneNames.h"
 #include "game/services/ATTChecker.h"
 #include "game/services/CCPA.h"
 #include "game/services/PrivacyPolicy.h"

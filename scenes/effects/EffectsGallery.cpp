@@ -5,11 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/CanvasHelper.h"
 #include "game/presentation/CoustomScaleEffect.h"
 #include "game/presentation/DownArrowEffect.h"
 #include "game/presentation/FadeEffectForSelfPlusChild.h"
@@ -18,6 +14,7 @@
 #include "game/presentation/PressEffect.h"
 #include "game/presentation/ScaleEffect.h"
 #include "game/presentation/WhipeEffect.h"
+#include "scenes/widgets/Widgets.h"
 
 namespace scenes::effects {
 namespace {
@@ -73,45 +70,22 @@ constexpr std::array kEases = {
 constexpr float kRowHeight = 42;
 constexpr float kTop = 790;  // the first row's y, inside the safe area below the banner strip
 
-engine::ui::RectTransform& Rect(GameObject& o, Vec2 position, Vec2 size) {
-    auto& r = o.AddComponent<engine::ui::RectTransform>();
-    r.anchoredPosition = position;
-    r.sizeDelta = size;
-    return r;
-}
-
-void Label(Engine& e, GameObject& parent, const std::string& text, Vec2 position, float size = 30) {
-    GameObject& o = e.CreateObject(text, &parent);
-    Rect(o, position, {300, size * 1.3f});
-    auto& t = o.AddComponent<engine::ui::Text>();
-    t.text = text;
-    t.fontSize = size;
+// A right-aligned name beside its row.
+engine::ui::Text& Label(Engine& e, GameObject& parent, const std::string& text, Vec2 position,
+                        float size = 30) {
+    auto& t = widgets::MakeLabel(e, parent, text, {{0.5f, 0.5f}, position, {300, size * 1.3f}},
+                                 text, size);
     t.align = engine::ui::TextAlign::Right;
+    return t;
 }
 
 GameObject& Block(Engine& e, GameObject& parent, const char* name, Vec2 position, Vec2 size,
                   engine::Color colour) {
-    GameObject& o = e.CreateObject(name, &parent);
-    Rect(o, position, size);
-    auto& img = o.AddComponent<engine::ui::Image>();
-    img.color = colour;
-    img.rounded = true;
-    return o;
+    return widgets::MakePanel(e, parent, name, {{0.5f, 0.5f}, position, size}, colour);
 }
 
 void Build(Engine& e) {
-    GameObject& canvas = e.CreateObject("Canvas");
-    canvas.AddComponent<engine::ui::Canvas>();
-    auto& cr = canvas.AddComponent<engine::ui::RectTransform>();
-    cr.anchorMin = {0, 0};
-    cr.anchorMax = {1, 1};
-    cr.sizeDelta = {0, 0};
-    GameObject& safe = e.CreateObject("SafeArea", &canvas);
-    auto& sr = safe.AddComponent<engine::ui::RectTransform>();
-    sr.anchorMin = {0, 0};
-    sr.anchorMax = {1, 1};
-    sr.sizeDelta = {0, 0};
-    canvas.AddComponent<CanvasHelper>();
+    GameObject& safe = widgets::SafeArea(widgets::MakeScreen(e, "Canvas"));
 
     // Every ease: a dot travels from the left track end to the right and back (ping-pong).
     for (std::size_t i = 0; i < kEases.size(); ++i) {
@@ -164,9 +138,7 @@ void Build(Engine& e) {
     auto& pe = press.AddComponent<PressEffect>();
     pe.minScale = {0.85f, 0.85f};
     pe.maxScale = {1, 1};
-    Label(e, press, "Press me", {0, 0}, 32);
-    press.Child(0).GetComponent<engine::ui::Text>()->align = engine::ui::TextAlign::Center;
-    press.Child(0).GetComponent<engine::ui::RectTransform>()->sizeDelta = {240, 42};
+    widgets::MakeLabel(e, press, "Press me", {{0.5f, 0.5f}, {0, 0}, {240, 42}}, "Press me", 32);
     auto& grow = press.AddComponent<CoustomScaleEffect>();
     grow.isScaleUpAndDownOnToggle = true;
     grow.maxScaleUp = {1, 1, 1};

@@ -1,6 +1,7 @@
 #include "scenes/game/StoryChapter.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,15 +9,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/playerdata/PlayerData.h"
 #include "game/presentation/multiTargetCamera.h"
 #include "game/run/CutSceneManager.h"
 #include "game/run/LevelNumber.h"
 #include "scenes/game/Palette.h"
 #include "scenes/game/SceneParts.h"
+#include "scenes/widgets/Widgets.h"
 
 namespace scenes::game {
 namespace {
@@ -31,10 +30,6 @@ constexpr Vec3 kStage{300, 0, 0};  // far from the track, out of the run camera'
 constexpr Color kMother{0.55f, 0.35f, 0.75f, 1};
 constexpr Color kDaughter{0.98f, 0.55f, 0.30f, 1};
 constexpr Color kShortHair{0.35f, 0.22f, 0.12f, 1};
-
-struct SlideText {
-    const char* caption;
-};
 
 // Three slides per chapter; the chapters come round again after the last.
 constexpr std::array<std::array<const char*, 3>, 4> kChapters = {{
@@ -107,50 +102,101 @@ void FrameTheCast(GameObject& eye, std::vector<engine::Ref<GameObject>> cast) {
     group.zoomLimiter = 6;
 }
 
-engine::ui::RectTransform& Place(GameObject& o, Vec2 at, Vec2 size) {
-    auto& r = o.AddComponent<engine::ui::RectTransform>();
-    r.anchoredPosition = at;
-    r.sizeDelta = size;
-    return r;
-}
-
+// A full-screen canvas drawn in `order` over the stage.
 GameObject& Canvas(engine::Engine& e, GameObject& parent, const char* name, int order) {
-    GameObject& c = e.CreateObject(name, &parent);
+    GameObject& c = widgets::MakeFill(e, &parent, name);
     c.AddComponent<engine::ui::Canvas>().sortOrder = order;
-    auto& r = c.AddComponent<engine::ui::RectTransform>();
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.sizeDelta = {0, 0};
     return c;
 }
 
+// White words on a dark band across the screen.
 void Caption(engine::Engine& e, GameObject& canvas, const std::string& text, Vec2 at, float size) {
-    GameObject& band = e.CreateObject("Band", &canvas);
-    Place(band, at, {1000, size * 2.6f});
-    auto& img = band.AddComponent<engine::ui::Image>();
-    img.color = {0, 0, 0, 0.45f};
-    img.rounded = true;
-    GameObject& o = e.CreateObject("Caption", &band);
-    Place(o, {0, 0}, {960, size * 2.4f});
-    auto& t = o.AddComponent<engine::ui::Text>();
-    t.text = text;
-    t.fontSize = size;
+    GameObject& band = widgets::MakePanel(
+        e, canvas, "Band", {{0.5f, 0.5f}, at, {1000, size * 2.6f}}, {0, 0, 0, 0.45f});
+    widgets::MakeLabel(e, band, "Caption", {{0.5f, 0.5f}, {0, 0}, {960, size * 2.4f}}, text, size);
 }
 
+// The story's buttons keep one label size, whatever their word.
 engine::ui::Button& Button(engine::Engine& e, GameObject& canvas, const char* name,
                            const char* label, Vec2 at, Vec2 size, Color colour) {
-    GameObject& o = e.CreateObject(name, &canvas);
-    Place(o, at, size);
-    auto& img = o.AddComponent<engine::ui::Image>();
-    img.color = colour;
-    img.rounded = true;
+    GameObject& o = widgets::MakePanel(e, canvas, name, {{0.5f, 0.5f}, at, size}, colour);
     auto& button = o.AddComponent<engine::ui::Button>();
-    GameObject& text = e.CreateObject("Label", &o);
-    Place(text, {0, 0}, size);
-    auto& t = text.AddComponent<engine::ui::Text>();
-    t.text = label;
-    t.fontSize = 64;
+    widgets::MakeLabel(e, o, "Label", {{0.5f, 0.5f}, {0, 0}, size}, label, 64);
     return button;
+}
+
+// What waits for the story: the tuning and the track, held back, and the rest of the level under
+// one held-back root. Nothing when the scene is not a level.
+struct HeldBack {
+    GameObject* levelManager = nullptr;
+    GameObject* track = nullptr;
+    GameObject* gameplay = nullptr;
+};
+
+std::optional<HeldBack> HoldBackTheLevel(engine::Engine& e, GameObject& anyRootOfTheLevel) {
+    HeldBack held;
+    std::vector<GameObject*> rest;
+    for (const auto& root : anyRootOfTheLevel.OwningScene()->Roots()) {
+        if (root->name == "LevelManager") {
+            held.levelManager = root.get();
+        } else if (root->name == "Track") {
+            held.track = root.get();
+        } else {
+            rest.push_back(root.get());
+        }
+    }
+    if (!held.levelManager || !held.track) return std::nullopt;
+    held.gameplay = &Part(e, nullptr, "Gameplay");
+    for (GameObject* o : rest) o->SetParent(held.gameplay, true);
+    held.levelManager->SetActive(false);
+    held.track->SetActive(false);
+    held.gameplay->SetActive(false);
+    return held;
+}
+
+// The stage far from the track, and the camera that looks at it.
+GameObject& MakeStageCamera(engine::Engine& e, GameObject& story) {
+    GameObject& eye = Part(e, &story, "StoryCamera", {0, 2.6f, -4.5f});
+    eye.GetTransform().SetLocalEulerAngles({12, 0, 0});
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.depth = 10;
+    camera.fieldOfView = 50;
+    camera.backgroundColor = palette::kSky;
+    return eye;
+}
+
+// The chapter's three slides, the first one shown; what stands on them joins `cast`.
+CutScene MakeSlides(engine::Engine& e, GameObject& story, int chapter,
+                    std::vector<engine::Ref<GameObject>>& cast) {
+    CutScene scene;
+    scene.parent = story;
+    scene.totalSlides = 3;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& slide = Part(e, &story, "Slide" + std::to_string(i));
+        Tableau(e, slide, chapter, i, cast);
+        GameObject& words = Canvas(e, slide, "Words", 20);
+        Caption(e, words, "Chapter " + std::to_string(chapter + 1), {0, 780}, 56);
+        Caption(e, words, kChapters[static_cast<std::size_t>(chapter)][static_cast<std::size_t>(i)],
+                {0, -520}, 52);
+        if (i != 0) slide.SetActive(false);
+        scene.slides.emplace_back(slide);
+    }
+    return scene;
+}
+
+// Back and Next turn the slides; the continue slide's Play hands over to the run.
+GameObject& MakeButtons(engine::Engine& e, GameObject& story, CutSceneManager& manager) {
+    GameObject& buttons = Canvas(e, story, "StoryButtons", 21);
+    Button(e, buttons, "Back", "Back", {-300, -800}, {360, 150}, {0.6f, 0.6f, 0.65f, 1})
+        .BindInScene(ENGINE_BIND(&manager, CutSceneManager::MoveSlideRight));
+    Button(e, buttons, "Next", "Next", {300, -800}, {360, 150}, {0.93f, 0.36f, 0.55f, 1})
+        .BindInScene(ENGINE_BIND(&manager, CutSceneManager::MoveSlideLeft));
+    GameObject& continueSlide = Canvas(e, story, "ContinueSlide", 22);
+    Caption(e, continueSlide, "Ready?", {0, 200}, 80);
+    Button(e, continueSlide, "Play", "Play", {300, -800}, {360, 150}, {0.20f, 0.70f, 0.40f, 1})
+        .BindInScene(ENGINE_BIND(&manager, CutSceneManager::EnableGameplay));
+    continueSlide.SetActive(false);
+    return continueSlide;
 }
 
 }  // namespace
@@ -166,67 +212,26 @@ void AddStoryChapterIfDue(engine::Engine& e, GameObject& anyRootOfTheLevel) {
     const int chapter =
         level / kLevelsPerChapter % static_cast<int>(kChapters.size());  // 5: 0, 10: 1
 
-    // What waits for the story: the tuning, the track, and the rest under one root.
-    GameObject* levelManager = nullptr;
-    GameObject* track = nullptr;
-    std::vector<GameObject*> rest;
-    for (const auto& root : anyRootOfTheLevel.OwningScene()->Roots()) {
-        if (root->name == "LevelManager") {
-            levelManager = root.get();
-        } else if (root->name == "Track") {
-            track = root.get();
-        } else {
-            rest.push_back(root.get());
-        }
-    }
-    if (!levelManager || !track) return;  // not a level: nothing to hold back
-    GameObject& gameplay = Part(e, nullptr, "Gameplay");
-    for (GameObject* o : rest) o->SetParent(&gameplay, true);
-    levelManager->SetActive(false);
-    track->SetActive(false);
-    gameplay.SetActive(false);
+    // 1. The level waits, held back, while the story plays.
+    const std::optional<HeldBack> held = HoldBackTheLevel(e, anyRootOfTheLevel);
+    if (!held) return;  // not a level: nothing to hold back
 
+    // 2. The stage with its camera, the chapter's slides and the buttons that turn them.
     GameObject& story = Part(e, nullptr, "CutScene", kStage);
-    GameObject& eye = Part(e, &story, "StoryCamera", {0, 2.6f, -4.5f});
-    eye.GetTransform().SetLocalEulerAngles({12, 0, 0});
-    auto& camera = eye.AddComponent<engine::Camera>();
-    camera.depth = 10;
-    camera.fieldOfView = 50;
-    camera.backgroundColor = palette::kSky;
-
+    GameObject& eye = MakeStageCamera(e, story);
     auto& manager = story.AddComponent<CutSceneManager>();
-    CutScene scene;
-    scene.parent = story;
-    scene.totalSlides = 3;
     std::vector<engine::Ref<GameObject>> cast;
-    for (int i = 0; i < 3; ++i) {
-        GameObject& slide = Part(e, &story, "Slide" + std::to_string(i));
-        Tableau(e, slide, chapter, i, cast);
-        GameObject& words = Canvas(e, slide, "Words", 20);
-        Caption(e, words, "Chapter " + std::to_string(chapter + 1), {0, 780}, 56);
-        Caption(e, words, kChapters[static_cast<std::size_t>(chapter)][static_cast<std::size_t>(i)],
-                {0, -520}, 52);
-        if (i != 0) slide.SetActive(false);
-        scene.slides.emplace_back(slide);
-    }
+    CutScene scene = MakeSlides(e, story, chapter, cast);
     FrameTheCast(eye, std::move(cast));
-    GameObject& buttons = Canvas(e, story, "StoryButtons", 21);
-    Button(e, buttons, "Back", "Back", {-300, -800}, {360, 150}, {0.6f, 0.6f, 0.65f, 1})
-        .BindInScene(ENGINE_BIND(&manager, CutSceneManager::MoveSlideRight));
-    Button(e, buttons, "Next", "Next", {300, -800}, {360, 150}, {0.93f, 0.36f, 0.55f, 1})
-        .BindInScene(ENGINE_BIND(&manager, CutSceneManager::MoveSlideLeft));
-    GameObject& continueSlide = Canvas(e, story, "ContinueSlide", 22);
-    Caption(e, continueSlide, "Ready?", {0, 200}, 80);
-    Button(e, continueSlide, "Play", "Play", {300, -800}, {360, 150}, {0.20f, 0.70f, 0.40f, 1})
-        .BindInScene(ENGINE_BIND(&manager, CutSceneManager::EnableGameplay));
-    continueSlide.SetActive(false);
+    GameObject& continueSlide = MakeButtons(e, story, manager);
 
+    // 3. The manager knows the slides and what to hand back, and shows the first slide.
     manager.cutScenes = {scene};
     manager.continueSlide = continueSlide;
-    manager.gamePlay = gameplay;
+    manager.gamePlay = *held->gameplay;
     manager.cutSceneObj = story;
-    manager.levelManagerObj = *levelManager;
-    manager.tileManagerObj = *track;
+    manager.levelManagerObj = *held->levelManager;
+    manager.tileManagerObj = *held->track;
     manager.PlayCutscene(0);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/CoinBalance.h"
 #include "game/presentation/PlayerData_Settings.h"
-#include "game/screens/SceneNames.h"
+#include "game/SceneNames.h"
 #include "scenes/consent/ConsentScenes.h"
 #include "scenes/widgets/Pictures.h"
 #include "scenes/widgets/Widgets.h"

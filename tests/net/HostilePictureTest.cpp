@@ -13,14 +13,14 @@
 #include <mutex>
 #include <sstream>
 
-#include "platform/curl/PictureDecoder.h"
+#include "platform/net/PictureDecoder.h"
 #include "tests/net/WebTestSupport.h"
 
 namespace {
 
 using engine::net::UrlOrigin;
-using platform::curl::DecodedPicture;
-using platform::curl::DecodePicture;
+using platform::net::DecodedPicture;
+using platform::net::DecodePicture;
 using ::testing::HasSubstr;
 
 std::string Fixture(const char* name) {

@@ -2,14 +2,14 @@
 // become absolute ones.
 #include <gtest/gtest.h>
 
-#include "platform/curl/FileUrl.h"
-#include "platform/curl/UrlPolicy.h"
+#include "platform/net/FileUrl.h"
+#include "platform/net/UrlPolicy.h"
 
 namespace {
 
 using engine::net::UrlOrigin;
-using platform::curl::RefusalOf;
-using platform::curl::ResolveFileUrl;
+using platform::net::RefusalOf;
+using platform::net::ResolveFileUrl;
 
 TEST(UrlPolicy, DocumentsMayNameOnlyHttpAndHttpsTheConfigurationAlsoFiles) {
     struct Case {

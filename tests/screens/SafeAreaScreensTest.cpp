@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/playerdata/Settings.h"
 #include "game/presentation/CanvasHelper.h"
-#include "game/screens/SceneNames.h"
+#include "game/SceneNames.h"
 #include "tests/screens/ScreensFixture.h"
 
 namespace screens_test {

@@ -16,7 +16,7 @@
 #include "game/playerdata/PlayerData.h"
 #include "game/presentation/Haptics.h"
 #include "game/screens/LevelSelection/Item.h"
-#include "game/screens/SceneNames.h"
+#include "game/SceneNames.h"
 #include "game/services/Analytics.h"
 
 namespace LevelSelection {

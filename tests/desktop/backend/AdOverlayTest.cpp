@@ -17,8 +17,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/desktop/AdOverlayLayout.h"
-#include "platform/desktop/DesktopRunner.h"
+#include "platform/adscreen/AdOverlayLayout.h"
+#include "platform/sdl/DesktopRunner.h"
 #include "platform/simads/SimAds.h"
 #include "tests/desktop/backend/DesktopTestSupport.h"
 
@@ -58,7 +58,7 @@ class AdOverlayTest : public ::testing::Test {
                 }));
         primary.Events().rewarded.Register(engine::Callback<const std::string&>::Lambda(
             [this](const std::string&) { ++rewards; }));
-        platform::desktop::DesktopOptions options;
+        platform::sdl::DesktopOptions options;
         options.width = kWidth;
         options.height = kHeight;
         options.hidden = true;
@@ -114,8 +114,8 @@ class AdOverlayTest : public ::testing::Test {
     }
 
     static Vec2 CentreOf(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-    static platform::desktop::AdOverlayLayout Layout() {
-        return platform::desktop::LayOutAds(kWidth, kHeight, {0, 0, kWidth, kHeight});
+    static platform::adscreen::AdOverlayLayout Layout() {
+        return platform::adscreen::LayOutAds(kWidth, kHeight, {0, 0, kWidth, kHeight});
     }
 
     void Play(const char* placement) {
@@ -138,7 +138,7 @@ class AdOverlayTest : public ::testing::Test {
     engine::Engine engine;
     platform::simads::SimPrimaryNetwork& primary =
         platform::simads::InstallSimulatedAds(engine).primary;
-    std::optional<platform::desktop::DesktopSession> session;
+    std::optional<platform::sdl::DesktopSession> session;
     std::vector<bool> finished;  // the completed flag of each ad's end
     int rewards = 0;
     int gameClicks = 0;

@@ -5,13 +5,14 @@
 #include <cstring>
 
 #include "engine/Engine.h"
-#include "platform/desktop/ModelLibrary.h"
-#include "platform/desktop/SynthClips.h"
-#include "platform/desktop/TrailRecorder.h"
+#include "platform/gles/ModelLibrary.h"
+#include "platform/gles/TrailRecorder.h"
+#include "platform/sound/SynthClips.h"
 
 namespace {
 
-using namespace platform::desktop;
+using namespace platform::gles;
+using namespace platform::sound;
 
 TEST(ModelLibrary, EveryNamedModelIsAWellFormedMeshAndCompoundOnesStandOnTheGround) {
     for (const std::string& name : ModelNames()) {

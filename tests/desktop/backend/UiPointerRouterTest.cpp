@@ -7,15 +7,15 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/desktop/UiPointerRouter.h"
-#include "platform/desktop/UiTree.h"
+#include "platform/gles/UiPointerRouter.h"
+#include "platform/gles/UiTree.h"
 #include "tests/desktop/UiTestScene.h"
 
 namespace {
 
 using engine::Vec2;
 using engine::ui::PointerEventType;
-using platform::desktop::UiPointerRouter;
+using platform::gles::UiPointerRouter;
 
 // The canvas is 1080 x 1920 pixels at scale 1, so pixels are reference units here.
 class UiPointerRouterTest : public ui_test::UiScene {
@@ -30,9 +30,7 @@ class UiPointerRouterTest : public ui_test::UiScene {
     bool Press(Vec2 p) { return router.Press(Nodes(), p); }
     bool Move(Vec2 p) { return router.Move(Nodes(), p); }
     bool Release(Vec2 p) { return router.Release(Nodes(), p); }
-    std::vector<platform::desktop::UiNode> Nodes() {
-        return platform::desktop::BuildUiTree(engine);
-    }
+    std::vector<platform::gles::UiNode> Nodes() { return platform::gles::BuildUiTree(engine); }
 
     UiPointerRouter router;
     int clicks = 0;
@@ -157,7 +155,7 @@ TEST_F(UiPointerRouterTest, EscapeFindsTheActiveBackButton) {
     hidden.Object().SetActive(false);
     MakeButton({0.5f, 0.5f}, {100, 100}, "PlayButton");
     engine::ui::Button& back = MakeButton({0.1f, 0.95f}, {100, 100}, "BackToHome");
-    EXPECT_EQ(platform::desktop::FindBackButton(Nodes()), &back);
+    EXPECT_EQ(platform::gles::FindBackButton(Nodes()), &back);
 }
 
 }  // namespace

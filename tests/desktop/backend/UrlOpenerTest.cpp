@@ -10,6 +10,7 @@
 #include "game/services/CCPA.h"
 #include "platform/desktop/SystemUrlOpener.h"
 #include "platform/headless/TempDirectory.h"
+#include "platform/net/OpenableUrl.h"
 #include "tests/screens/ScreensFixture.h"
 
 namespace {
@@ -31,8 +32,7 @@ TEST(SystemUrlOpener, OpensOnlyPlainHttpAndHttpsAddresses) {
         {"-https://a.example/", false},
         {"", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::desktop::IsOpenableUrl(c.url), c.opened) << c.url;
+    for (const Case& c : cases) EXPECT_EQ(platform::net::IsOpenableUrl(c.url), c.opened) << c.url;
 }
 
 TEST(SystemUrlOpener, OpensALocalFileOnlyWhenItIsAnExistingPage) {
@@ -60,7 +60,7 @@ TEST(SystemUrlOpener, OpensALocalFileOnlyWhenItIsAnExistingPage) {
         {"file:terms.html", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(platform::desktop::OpenableLocalPage(c.url).has_value(), c.opened) << c.url;
+        EXPECT_EQ(platform::net::OpenableLocalPage(c.url).has_value(), c.opened) << c.url;
 }
 
 class TermsButtonTest : public screens_test::ScreensFixture {};
@@ -79,8 +79,7 @@ TEST_F(TermsButtonTest, PressingItHandsTheOpenerAPageItOpens) {
         terms->Click();
         ASSERT_EQ(urls->Opened().size(), before + 1) << identifier;
         const std::string& url = urls->Opened().back();
-        EXPECT_TRUE(platform::desktop::IsOpenableUrl(url) ||
-                    platform::desktop::OpenableLocalPage(url))
+        EXPECT_TRUE(platform::net::IsOpenableUrl(url) || platform::net::OpenableLocalPage(url))
             << identifier << ": " << url;
     }
 }

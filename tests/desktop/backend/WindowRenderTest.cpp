@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/desktop/DesktopRunner.h"
+#include "platform/sdl/DesktopRunner.h"
 #include "tests/desktop/backend/DesktopTestSupport.h"
 
 namespace {
@@ -82,12 +82,12 @@ TEST(WindowRender, SceneAndUiShowTheirColoursWhereTheyBelong) {
         engine::Engine e;
         e.Scenes().Add("Test", BuildScene);
         e.LoadSceneNow("Test");
-        platform::desktop::DesktopOptions options;
+        platform::sdl::DesktopOptions options;
         options.width = 270;
         options.height = 480;
         options.hidden = true;
         options.windowInput = false;
-        platform::desktop::DesktopSession session(e, options);
+        platform::sdl::DesktopSession session(e, options);
         ASSERT_TRUE(session.PumpEvents());
         e.Tick(1.0 / 60);
         session.Present(path);
