@@ -1,27 +1,35 @@
-// The replaceable global allocation functions, counting per thread. The plain forms go to malloc
-// and free; the aligned forms to aligned_alloc. The count is the calling thread's own, so that the
+// The replaceable global allocation functions and the C allocator's entry points, counting per
+// thread: every block the bench binary asks for, from our code or a library's, through operator
+// new or malloc. Both go to glibc's own allocator underneath, so a new is counted once, not again
+// in the malloc it would otherwise call. The count is the calling thread's own, so that the
 // transfer thread's and the log writers' work is not put down to the frame.
 #include "bench/CountedAllocations.h"
 
 #include <cstdlib>
 #include <new>
 
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* p);
+}
+
 namespace {
 
+// Plain data in the static TLS block: usable from the first malloc of a thread on.
 thread_local std::int64_t t_allocations = 0;
 
 void* Allocate(std::size_t size) {
     ++t_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (void* p = __libc_malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
     ++t_allocations;
-    const auto a = static_cast<std::size_t>(align);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    const std::size_t rounded = (size + a - 1) / a * a;
-    if (void* p = std::aligned_alloc(a, rounded == 0 ? a : rounded)) return p;
+    if (void* p = __libc_memalign(static_cast<std::size_t>(align), size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
 
@@ -31,6 +39,42 @@ std::int64_t bench::AllocationsSoFar() {
     return t_allocations;
 }
 
+// ---- the C allocator ----
+extern "C" {
+void* malloc(std::size_t size) {
+    ++t_allocations;
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    ++t_allocations;
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    ++t_allocations;
+    return __libc_realloc(p, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    ++t_allocations;
+    return __libc_memalign(alignment, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+    ++t_allocations;
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return 22;  // EINVAL
+    ++t_allocations;
+    void* p = __libc_memalign(alignment, size);
+    if (!p) return 12;  // ENOMEM
+    *out = p;
+    return 0;
+}
+void free(void* p) {
+    __libc_free(p);
+}
+}
+
+// ---- operator new and delete ----
 void* operator new(std::size_t size) {
     return Allocate(size);
 }
@@ -58,26 +102,26 @@ void* operator new[](std::size_t size, std::align_val_t align) {
     return AllocateAligned(size, align);
 }
 void operator delete(void* p) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }

@@ -1,6 +1,7 @@
 // A whole level as the shipped binary plays it: level `n` with the careful autopilot for 70 s of
 // game time (4 200 frames), run by the driver's own verbs in this process, then the same as a
-// whole process of the headless binary, and the start-up of that binary to its first frame. A
+// whole process of each shipped binary (`tressrun --headless` and `tressrun-headless`, with their
+// peak RSS), and the start-up of each to its first frame. A
 // level that logs an error, fails an expectation or does not win stops the bench with that text:
 // timing a broken path would be worse than timing nothing.
 //
@@ -8,11 +9,15 @@
 // patches, whose frame should cost the same however many patches there are.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -25,6 +30,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/run/GameManager.h"
+#include "scenes/game/RunFocus.h"
 #include "scenes/game/TrackPatches.h"
 
 extern char** environ;
@@ -107,7 +113,8 @@ void BM_WholeLevel(benchmark::State& state) {
 
 BENCHMARK(BM_WholeLevel)->Arg(0)->Arg(9)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Allocations of the game thread per frame once the run is under way: with the bot steering (the
+// Allocations of the game thread per frame once the run is under way, through operator new and
+// malloc alike (CountedAllocations.cpp): with the bot steering (the
 // whole frame), then with the bot's hand off (the engine and the game alone); the bot's own share
 // is the difference. Before them, the time of a steady steered frame. Each window must end with
 // the run still going, or its frames were not steady run frames.
@@ -124,6 +131,13 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     const app::ScenarioScript stillRunning =
         app::ScenarioScript::Parse("expect game isGameOver False\n");
     double steered = 0, alone = 0, steeredAllocating = 0, aloneAllocating = 0, steadyFrame = 0;
+    // The count must see the C allocator as well as new, or a frame's mallocs would go unseen.
+    const std::int64_t countedBefore = bench::AllocationsSoFar();
+    std::free(strdup("counted"));
+    if (bench::AllocationsSoFar() == countedBefore) {
+        state.SkipWithError("malloc is not counted");
+        return;
+    }
     for (auto _ : state) {
         ErrorWatch errors;
         std::ostringstream out;
@@ -182,13 +196,20 @@ BENCHMARK(BM_SteadyFrameAllocations)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// The headless binary run as a shell would run it; its output is read back to check the run.
+// A shipped binary run as a shell would run it; its output is read back to check the run.
 struct ProcessResult {
     int status = -1;
     std::string out;
+    double peakRssMb = 0;
 };
 
-ProcessResult RunBinary(const std::filesystem::path& script) {
+// The binaries timed: the window binary in its headless mode (what players' scripts run) and the
+// headless one.
+const char* BinaryOf(std::int64_t which) {
+    return which == 0 ? TR_WINDOW_BINARY : TR_HEADLESS_BINARY;
+}
+
+ProcessResult RunBinary(const char* path, const std::filesystem::path& script) {
     ProcessResult result;
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return result;
@@ -197,8 +218,8 @@ ProcessResult RunBinary(const std::filesystem::path& script) {
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::string binary = TR_HEADLESS_BINARY, headless = "--headless", quiet = "--quiet",
-                scriptFlag = "--script", scriptPath = script.string();
+    std::string binary = path, headless = "--headless", quiet = "--quiet", scriptFlag = "--script",
+                scriptPath = script.string();
     char* argv[] = {binary.data(),     headless.data(),   quiet.data(),
                     scriptFlag.data(), scriptPath.data(), nullptr};
     pid_t pid = 0;
@@ -211,19 +232,25 @@ ProcessResult RunBinary(const std::filesystem::path& script) {
     close(pipeFds[0]);
     if (spawned != 0) return result;
     int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status))
+        result.status = WEXITSTATUS(status);
+    result.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return result;
 }
 
 // Every iteration is a whole process: loading, the store's creation, the first scene, the script,
-// and teardown. `frames` 0 is the start-up alone: the process ends after its first frame.
+// and teardown. `frames` 0 is the start-up alone: the process ends after its first frame. The
+// first argument picks the binary (BinaryOf).
 void TimeProcess(benchmark::State& state, const std::string& scriptText, std::int64_t frames) {
     const std::filesystem::path script = std::filesystem::temp_directory_path() /
                                          ("tr_bench_" + std::to_string(getpid()) + ".scenario");
     std::ofstream(script) << scriptText;
     std::int64_t timedFrames = 0;
+    double peakRss = 0;
     for (auto _ : state) {
-        const ProcessResult run = RunBinary(script);
+        const ProcessResult run = RunBinary(BinaryOf(state.range(0)), script);
+        peakRss = std::max(peakRss, run.peakRssMb);
         if (run.status != 0 || run.out.find("error:") != std::string::npos ||
             run.out.find("FAIL:") != std::string::npos) {
             state.SkipWithError(("the run failed (status " + std::to_string(run.status) +
@@ -235,17 +262,20 @@ void TimeProcess(benchmark::State& state, const std::string& scriptText, std::in
     }
     std::filesystem::remove(script);
     if (frames > 0) SetPerFrame(state, timedFrames);
+    state.counters["peak_rss_mb"] = peakRss;
+    state.SetLabel(BinaryOf(state.range(0)));
 }
 
+// Level 1 (the first argument picks the binary).
 void BM_WholeProcessLevel(benchmark::State& state) {
-    TimeProcess(state, LevelScript(static_cast<int>(state.range(0))), kLevelFrames);
+    TimeProcess(state, LevelScript(0), kLevelFrames);
 }
-BENCHMARK(BM_WholeProcessLevel)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeProcessLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartUp(benchmark::State& state) {
     TimeProcess(state, "", 0);
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::int64_t CountObjects(engine::Engine& engine) {
     std::int64_t count = 0;
@@ -256,12 +286,14 @@ std::int64_t CountObjects(engine::Engine& engine) {
     return count;
 }
 
-// `patches` patches end to end, their items placed and shown, then steady frames.
+// `patches` patches end to end, their items placed and shown, then steady frames, with the focus
+// of a runner at the start as the game keeps it.
 void BM_StressTrack(benchmark::State& state) {
     ErrorWatch errors;
     engine::Engine engine;
     GameManager::probablity = 6;
     const auto templates = scenes::game::TrackPatchTemplates();
+    engine.CreateObject("Runner").AddComponent<scenes::game::RunFocus>();
     engine::GameObject& track = engine.CreateObject("Track");
     const auto patches = static_cast<int>(state.range(0));
     for (int p = 0; p < patches; ++p)

@@ -93,6 +93,7 @@ class Component : public std::enable_shared_from_this<Component> {
     friend class GameObject;
     friend class Engine;
     friend class DispatchList;
+    friend class FocusSleepers;
 
     GameObject* object_ = nullptr;
     std::uint64_t serial_ = 0;  // creation order
@@ -105,6 +106,8 @@ class Component : public std::enable_shared_from_this<Component> {
     bool objectActive_ = false;  // its object's active-in-hierarchy, kept in step by the object
     std::uint8_t frameCalls_ = kEveryFrameCall;  // the FrameCall entry points its class overrides
     std::uint8_t listedIn_ = 0;                  // the dispatch lists that hold it
+    bool sleepsOutOfFocus_ = false;              // its class may sleep out of focus
+    bool asleepOutOfFocus_ = false;
 };
 
 namespace detail {
@@ -132,6 +135,16 @@ constexpr bool InheritsAfterFrame() {
         return false;
 }
 }  // namespace detail
+
+// Whether class T says its every-frame call may sleep while its object is out of focus
+// (FocusSleepers.h); only a class with an every-frame call has one to sleep through.
+template <class T>
+constexpr bool SleepsOutOfFocus() {
+    if constexpr (requires { T::kSleepsOutOfFocus; })
+        return T::kSleepsOutOfFocus && !detail::InheritsFrame<T>();
+    else
+        return false;
+}
 
 // The per-frame entry points class T overrides, found from its type when it is added.
 template <class T>

@@ -155,6 +155,7 @@ void Engine::EnableComponent(Component& c) {
     if (c.frameCalls_ != 0 && !c.firstFrameDone_) firstFrames_.Add(c);
     if (c.frameCalls_ & kFrameCall) frames_.Add(c);
     if (c.frameCalls_ & kAfterFrameCall) afterFrames_.Add(c);
+    if (c.sleepsOutOfFocus_) focusSleepers_.Join(c);
     CallSafely([&] { c.OnEnabled(); });
 }
 
@@ -163,6 +164,7 @@ void Engine::DisableComponent(Component& c) {
     c.enabledCalled_ = false;
     if (c.listedIn_ != 0)
         componentsDirty_ = true;  // it leaves its dispatch lists at the next compaction
+    if (c.sleepsOutOfFocus_) focusSleepers_.Leave(c);
     CallSafely([&] { c.OnDisabled(); });
 }
 
@@ -323,8 +325,11 @@ void Engine::RunFirstFrames() {
 }
 
 void Engine::RunFrames() {
+    if (focusSleepers_.Update(focus_, [&](Component& c) { frames_.Add(c); }))
+        componentsDirty_ = true;  // the new sleepers leave the list at the next compaction
     frames_.ForEach([&](Component& c) {
-        if (c.firstFrameDone_ && c.IsActiveAndEnabled()) CallSafely([&] { c.OnFrame(); });
+        if (c.firstFrameDone_ && !c.asleepOutOfFocus_ && c.IsActiveAndEnabled())
+            CallSafely([&] { c.OnFrame(); });
     });
 }
 
@@ -341,7 +346,7 @@ void Engine::CompactComponents() {
     firstFrames_.Compact(
         [](const Component& c) { return !c.destroyed_ && c.enabledCalled_ && !c.firstFrameDone_; });
     const auto wanted = [](const Component& c) { return !c.destroyed_ && c.enabledCalled_; };
-    frames_.Compact(wanted);
+    frames_.Compact([&](const Component& c) { return wanted(c) && !c.asleepOutOfFocus_; });
     afterFrames_.Compact(wanted);
     componentsDirty_ = false;
 }

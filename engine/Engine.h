@@ -15,10 +15,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/DispatchList.h"
+#include "engine/FocusSleepers.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PostedEvent.h"
@@ -27,6 +29,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
 #include "engine/services/Device.h"
+#include "engine/ui/Wording.h"
 
 namespace engine {
 
@@ -54,6 +57,7 @@ class Engine {
     Input input;
     Screen screen;
     Device device;
+    ui::Wording wording;  // what labels show on screen for the game's texts
 
     // objects
     // A new object; a root of the scene being built (or the active scene) unless a parent is given.
@@ -89,6 +93,12 @@ class Engine {
     [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     // Visits every object in scene order; return false to skip a subtree.
     void ForEachObject(const std::function<bool(GameObject&)>& fn);
+
+    // The stretch of the world near the player, from the next every-frame calls on; components
+    // that may sleep out of focus sleep outside it (FocusSleepers.h). None: nobody sleeps.
+    void SetFocus(FocusWindow window) { focus_ = window; }
+    void ClearFocus() { focus_.reset(); }
+    [[nodiscard]] const std::optional<FocusWindow>& Focus() const { return focus_; }
 
     // frame
     void Tick(double step);
@@ -157,6 +167,8 @@ class Engine {
     DispatchList firstFrames_{kFirstFrameCall};  // still waiting for their first frame
     DispatchList frames_{kFrameCall};
     DispatchList afterFrames_{kAfterFrameCall};
+    FocusSleepers focusSleepers_;
+    std::optional<FocusWindow> focus_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t sceneLoads_ = 0;
     bool componentsDirty_ = false;

@@ -97,6 +97,7 @@ T& GameObject::AddComponent(A&&... args) {
     auto c = std::make_shared<T>(std::forward<A>(args)...);
     T& ref = *c;
     static_cast<Component&>(ref).frameCalls_ = FrameCallsOf<T>();
+    static_cast<Component&>(ref).sleepsOutOfFocus_ = SleepsOutOfFocus<T>();
     AttachComponent(std::move(c));
     return ref;
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/RoutineFrames.h"
+
 namespace engine {
 
 class Routine;
@@ -22,7 +24,7 @@ struct RoutineWait {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
@@ -34,6 +36,12 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
+
+        // frames come from a shelf of freed ones (RoutineFrames.h)
+        static void* operator new(std::size_t size) { return AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            FreeRoutineFrame(frame, size);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -70,7 +78,7 @@ public:
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -81,7 +89,9 @@ private:
 // Awaitables. They only record what the routine waits for; the scheduler resumes it.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait.kind = RoutineWait::Kind::Frame; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait.kind = RoutineWait::Kind::Frame;
+    }
     void await_resume() const noexcept {}
 };
 
@@ -122,6 +132,8 @@ struct Routine::ChildAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this)};
+}
 
 }  // namespace engine

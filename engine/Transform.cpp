@@ -1,5 +1,6 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -81,9 +82,25 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
             safeDiv(unrotated.z, localScale_.z)};
 }
 
+Transform::~Transform() {
+    for (TransformWatcher* w : watchers_) w->OnTransformGone();
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    if (std::find(watchers_.begin(), watchers_.end(), &watcher) == watchers_.end())
+        watchers_.push_back(&watcher);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    std::erase(watchers_, &watcher);
+}
+
 void Transform::Invalidate() {
+    // A watcher always reads the world values before it watches, so one that has anything to
+    // learn is reached here: values already forgotten were told of when they were forgotten.
     if (!worldValid_) return;  // nothing below remembers anything either
     worldValid_ = false;
+    for (TransformWatcher* w : watchers_) w->OnTransformChanged();
     for (std::size_t i = 0; i < owner_.ChildCount(); ++i)
         owner_.Child(i).GetTransform().Invalidate();
 }

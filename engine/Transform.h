@@ -3,6 +3,7 @@
 // its parent, with the world values derived from the parent chain. The world values are kept once
 // worked out, until a local write here or above, or a change of parent, forgets them.
 #include <cstdint>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -19,9 +20,25 @@ struct Quat {
     friend Quat operator*(Quat a, Quat b);
 };
 
+// Told when a transform's world values are forgotten, so that what was derived from them (a
+// volume's world shape) is worked out again only then, not looked at every frame.
+class TransformWatcher {
+  public:
+    // The world values of `watched` changed (a write there or above, or a new parent).
+    virtual void OnTransformChanged() = 0;
+    // `watched` goes away; it tells nothing more.
+    virtual void OnTransformGone() = 0;
+
+  protected:
+    ~TransformWatcher() = default;
+};
+
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     [[nodiscard]] Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
@@ -54,6 +71,11 @@ class Transform {
         return worldVersion_;
     }
 
+    // A watcher is told of every change from the time it is added; add it after reading the world
+    // values it derives from, so that the change that comes next is one it hears of.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
     [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -80,6 +102,8 @@ class Transform {
     mutable Quat worldRotation_{};
     mutable Vec3 worldScale_ = Vec3::One();
     mutable std::uint64_t worldVersion_ = 0;
+
+    std::vector<TransformWatcher*> watchers_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "game/presentation/LogOverlayToggle.h"
 #include "scenes/SceneList.h"
+#include "scenes/ScreenWording.h"
 #ifdef TR_HAS_WEB
 #include "platform/web/FetchWebRequests.h"
 #include "platform/web/WebPreferenceStore.h"
@@ -76,6 +77,7 @@ AppSession::AppSession(const Options& options, std::ostream& out)
         engine::net::Configuration({config_.values.begin(), config_.values.end()});
     engine_.device.web = MakeWebRequests(engine_);
     scenes::RegisterAll(engine_.Scenes());
+    scenes::AddScreenWording(engine_.wording);
 }
 
 void AppSession::Launch(const ScenarioScript& script) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -65,9 +66,24 @@ Wish WishOf(AutopilotMode mode, Kind kind) {
     return {};
 }
 
-float LaneScore(AutopilotMode mode, float x, engine::Vec3 runner, float halfWidth,
-                std::span<const SeenThing> seen) {
-    float score = -kStayBonus * std::fabs(x - runner.x);
+// The positions weighed: the runner's own (clamped) first, then the lanes from left to right.
+constexpr int kLanes = static_cast<int>(2 * kSideLimit / kLaneStep + 0.5f) + 1;
+using LaneScores = std::array<float, kLanes + 1>;
+
+float LaneX(int lane) {
+    return -kSideLimit + kLaneStep * static_cast<float>(lane);
+}
+
+// Every position's score: a small cost for moving, then what each thing it would touch is worth,
+// added thing by thing in the order seen. A thing's worth and reach are worked out once for all
+// positions.
+void ScoreLanes(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
+                std::span<const SeenThing> seen, LaneScores& scores) {
+    std::array<float, kLanes + 1> xs{};
+    xs[0] = std::clamp(runner.x, -kSideLimit, kSideLimit);
+    for (int i = 0; i < kLanes; ++i) xs[static_cast<std::size_t>(i) + 1] = LaneX(i);
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        scores[i] = -kStayBonus * std::fabs(xs[i] - runner.x);
     const float front = runner.z + halfWidth;
     for (const SeenThing& thing : seen) {
         const Wish wish = WishOf(mode, thing.kind);
@@ -76,10 +92,13 @@ float LaneScore(AutopilotMode mode, float x, engine::Vec3 runner, float halfWidt
         if (wish.onlyWhenClose && ahead > kDangerAhead) continue;
         // Room kept from what it avoids; a firm overlap with what it wants, not a graze.
         const float reach = wish.value < 0 ? halfWidth + wish.margin : halfWidth - kFirmTouch;
-        if (x + reach < thing.minX || x - reach > thing.maxX) continue;
-        score += wish.onlyWhenClose ? wish.value : wish.value / (1 + ahead);
+        const float worth = wish.onlyWhenClose ? wish.value : wish.value / (1 + ahead);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const float x = xs[i];
+            if (x + reach < thing.minX || x - reach > thing.maxX) continue;
+            scores[i] += worth;
+        }
     }
-    return score;
 }
 
 std::optional<Kind> KindOf(const engine::Collider& collider) {
@@ -110,19 +129,21 @@ float HalfWidthOf(const PlayerController& runner) {
 }
 
 // Things count until the runner's back is past them, with a little room. The bot sees what the
-// physics world holds (the colliders that take part), nearest cut first: where a thing is costs
-// less to read than what it is.
+// physics world holds (the colliders that take part) within that stretch of the track, in the
+// order they joined: the world finds them without a look at the rest of the track.
 void LookAhead(engine::Engine& engine, engine::Vec3 runner, float halfWidth,
                std::vector<SeenThing>& seen) {
     seen.clear();
-    const engine::PhysicsWorld* world = engine::PhysicsWorld::Find(engine);
+    engine::PhysicsWorld* world = engine::PhysicsWorld::Find(engine);
     if (!world) return;
     const float back = runner.z - halfWidth - kDangerMargin;
-    world->ForEachCollider([&](const engine::Collider& collider) {
-        const engine::physics::Aabb box = collider.WorldBounds();
-        if (box.max.z < back || box.min.z > runner.z + kLookAhead) return;
+    constexpr float kEverywhere = std::numeric_limits<float>::max();
+    const engine::physics::Aabb stretch{{-kEverywhere, -kEverywhere, back},
+                                        {kEverywhere, kEverywhere, runner.z + kLookAhead}};
+    world->ForEachColliderIn(stretch, [&](const engine::Collider& collider) {
         const std::optional<Kind> kind = KindOf(collider);
         if (!kind) return;
+        const engine::physics::Aabb box = collider.WorldBounds();
         seen.push_back({*kind, box.min.x, box.max.x, box.min.z, box.max.z});
     });
 }
@@ -144,14 +165,15 @@ const char* AutopilotModeName(AutopilotMode mode) {
 float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
                  std::span<const SeenThing> seen) {
     if (mode != AutopilotMode::Rich && mode != AutopilotMode::Poor) return 0;
+    LaneScores scores;
+    ScoreLanes(mode, runner, halfWidth, seen, scores);
+    // The first best wins, the runner's own place before any lane.
     float best = std::clamp(runner.x, -kSideLimit, kSideLimit);
-    float bestScore = LaneScore(mode, best, runner, halfWidth, seen);
-    const int lanes = static_cast<int>(std::lround(2 * kSideLimit / kLaneStep));
-    for (int i = 0; i <= lanes; ++i) {
-        const float x = -kSideLimit + kLaneStep * static_cast<float>(i);
-        const float score = LaneScore(mode, x, runner, halfWidth, seen);
+    float bestScore = scores[0];
+    for (int i = 0; i < kLanes; ++i) {
+        const float score = scores[static_cast<std::size_t>(i) + 1];
         if (score > bestScore) {
-            best = x;
+            best = LaneX(i);
             bestScore = score;
         }
     }

@@ -37,6 +37,9 @@ const char* Prefix(engine::LogType type) {
 }  // namespace
 
 ScenarioOutput::ScenarioOutput(std::ostream& out, bool quiet) : out_(out), quiet_(quiet) {
+    constexpr std::size_t kLinesAhead = 8192, kTextAhead = 256 * 1024;
+    historyEnds_.reserve(kLinesAhead);
+    historyText_.reserve(kTextAhead);
     subscription_ = engine::Log::Subscribe([this](const engine::LogMessage& m) { OnLog(m); });
 }
 
@@ -47,7 +50,8 @@ ScenarioOutput::~ScenarioOutput() {
 
 void ScenarioOutput::OnLog(const engine::LogMessage& message) {
     std::lock_guard lock(mutex_);
-    history_.push_back(message.text);
+    historyText_ += message.text;
+    historyEnds_.push_back(historyText_.size());
     if (quiet_ && message.type == engine::LogType::Log) return;
     out_ << Prefix(message.type) << OneLine(message.text) << '\n';
 }
@@ -74,19 +78,26 @@ void ScenarioOutput::Trace(std::string_view text) {
     out_ << "pref: " << text << std::endl;
 }
 
+std::string_view ScenarioOutput::HistoryLine(std::size_t i) const {
+    const std::size_t from = i == 0 ? 0 : historyEnds_[i - 1];
+    return std::string_view(historyText_).substr(from, historyEnds_[i] - from);
+}
+
 bool ScenarioOutput::AnyLogLine(const std::function<bool(const std::string&)>& match) const {
     std::lock_guard lock(mutex_);
-    return std::any_of(history_.begin(), history_.end(), match);
+    for (std::size_t i = 0; i < historyEnds_.size(); ++i)
+        if (match(std::string(HistoryLine(i)))) return true;
+    return false;
 }
 
 std::size_t ScenarioOutput::LogLineCount() const {
     std::lock_guard lock(mutex_);
-    return history_.size();
+    return historyEnds_.size();
 }
 
 std::string ScenarioOutput::LastLogLine() const {
     std::lock_guard lock(mutex_);
-    return history_.empty() ? std::string() : history_.back();
+    return historyEnds_.empty() ? std::string() : std::string(HistoryLine(historyEnds_.size() - 1));
 }
 
 }  // namespace app

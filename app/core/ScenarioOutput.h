@@ -45,7 +45,11 @@ class ScenarioOutput {
     std::ostream& out_;
     bool quiet_;
     mutable std::mutex mutex_;
-    std::vector<std::string> history_;
+    // Every log line so far, end to end in one text, and where each ends: room for a long run is
+    // made up front, so that a line logged in a frame costs no allocation.
+    std::string historyText_;
+    std::vector<std::size_t> historyEnds_;
+    [[nodiscard]] std::string_view HistoryLine(std::size_t i) const;
     int subscription_ = 0;
 };
 

@@ -29,16 +29,22 @@ physics::Aabb Collider::WorldBounds() const {
     return bounds_;
 }
 
-void Collider::RefreshShape() const {
+void Collider::OnTransformChanged() {
+    if (moving_ || worldId_ == 0) return;
+    if (auto world = world_.lock()) world->Wake(*this);
+}
+
+bool Collider::RefreshShape() const {
     const ShapeKey key{GetTransform().WorldVersion(), center, ShapeFields()};
     // Bit for bit, member by member: a -0 is not a 0, and padding is never read.
     const bool same = shapeKey_.transformVersion == key.transformVersion &&
                       std::memcmp(&shapeKey_.center, &key.center, sizeof key.center) == 0 &&
                       std::memcmp(&shapeKey_.fields, &key.fields, sizeof key.fields) == 0;
-    if (same) return;
+    if (same) return false;
     shape_ = MakeWorldShape();
     bounds_ = physics::Bounds(shape_);
     shapeKey_ = key;
+    return true;
 }
 
 Vec3 Collider::WorldCenter() const {

@@ -3,7 +3,9 @@
 // is effectively active; its world volume follows the transform, so moving the object by any means
 // (transform writes, tweens, parents) is seen. The volume is worked out again only when the
 // transform chain or the collider's own fields have changed since the last time: most volumes of
-// a level never move. A contact between two
+// a level never move. A volume that has kept still for a while comes to rest in its world, which
+// then looks at it again only once its transform changes: its own fields are scene data, read
+// while it moves (set them before it joins or while it moves). A contact between two
 // volumes of which at least one is a trigger is reported once, when they begin to overlap, to every
 // component of both objects (OnTriggerEntered with the other collider).
 #include <array>
@@ -12,6 +14,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Transform.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/Shapes.h"
 
@@ -19,7 +22,7 @@ namespace engine {
 
 class PhysicsWorld;
 
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
   public:
     Collider() = default;
     ~Collider() override;
@@ -54,8 +57,11 @@ class Collider : public Component {
         Vec3 center{};
         Fields fields{};
     };
-    // Works the volume out again when something it is made from changed.
-    void RefreshShape() const;
+    // Works the volume out again when something it is made from changed; true when it did.
+    bool RefreshShape() const;
+
+    void OnTransformChanged() override;
+    void OnTransformGone() override { watched_ = nullptr; }
 
     mutable ShapeKey shapeKey_;
     mutable physics::Shape shape_;
@@ -63,6 +69,11 @@ class Collider : public Component {
 
     std::weak_ptr<PhysicsWorld> world_;
     std::uint64_t worldId_ = 0;  // 0 while it takes part in nothing
+    // kept by the world while it takes part
+    Transform* watched_ = nullptr;
+    bool moving_ = false;       // looked at every step; at rest otherwise
+    int stillSteps_ = 0;        // steps in a row its volume has not changed
+    physics::Aabb restingBox_;  // the box it rests under in the world's index
 };
 
 }  // namespace engine

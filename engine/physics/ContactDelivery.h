@@ -15,15 +15,18 @@
 
 namespace engine::physics {
 
-// fn(component, own volume, other volume, own volume is the pair's first)
+// fn(component, own volume, other volume, own volume is the pair's first). `scratch` holds the
+// components being told, kept by the caller for its capacity.
 template <class T, class Fn>
-void TellPair(const VolumeRegistry<T>& volumes, PairKey key, Fn&& fn) {
+void TellPair(const VolumeRegistry<T>& volumes, PairKey key,
+              std::vector<std::shared_ptr<Component>>& scratch, Fn&& fn) {
     auto tellSide = [&](std::uint64_t self, std::uint64_t other) {
         T* own = volumes.Find(self);
         if (!own) return;
         // A copy: a handler may add or remove components of this object.
-        const std::vector<std::shared_ptr<Component>> components = own->Object().Components();
-        for (const auto& c : components) {
+        const auto& current = own->Object().Components();
+        scratch.assign(current.begin(), current.end());
+        for (const auto& c : scratch) {
             if (c->IsDestroyed()) continue;
             T* mine = volumes.Find(self);
             T* met = volumes.Find(other);
@@ -33,6 +36,7 @@ void TellPair(const VolumeRegistry<T>& volumes, PairKey key, Fn&& fn) {
     };
     tellSide(key.a, key.b);
     tellSide(key.b, key.a);
+    scratch.clear();
 }
 
 }  // namespace engine::physics

@@ -172,19 +172,20 @@ void PhysicsWorld2D::ReportContacts() {
 }
 
 void PhysicsWorld2D::DeliverTrigger(physics::PairKey key) {
-    physics::TellPair(colliders_, key, [](Component& c, Collider2D&, Collider2D& other, bool) {
-        c.OnTriggerEntered2D(other);
-    });
+    physics::TellPair(
+        colliders_, key, told_,
+        [](Component& c, Collider2D&, Collider2D& other, bool) { c.OnTriggerEntered2D(other); });
 }
 
 void PhysicsWorld2D::DeliverCollision(const Impact& impact) {
-    physics::TellPair(
-        colliders_, impact.key, [&](Component& c, Collider2D& own, Collider2D& other, bool first) {
-            const float sign = first ? 1.0f : -1.0f;
-            Collision2D collision{&other, &own, other.AttachedRigidbody(), impact.normal * sign,
-                                  impact.relativeVelocity * sign};
-            c.OnCollisionEntered2D(collision);
-        });
+    physics::TellPair(colliders_, impact.key, told_,
+                      [&](Component& c, Collider2D& own, Collider2D& other, bool first) {
+                          const float sign = first ? 1.0f : -1.0f;
+                          Collision2D collision{&other, &own, other.AttachedRigidbody(),
+                                                impact.normal * sign,
+                                                impact.relativeVelocity * sign};
+                          c.OnCollisionEntered2D(collision);
+                      });
 }
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 // reported once, after the last sub-step: trigger contacts first, then collisions, each in the
 // order the volumes joined the world.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Shapes2D.h"
@@ -71,6 +73,7 @@ class PhysicsWorld2D {
     std::vector<physics::SweepAndPrune::Pair> candidates_;
     std::vector<physics::PairKey> entered_;
     std::vector<Impact> impacts_;
+    std::vector<std::shared_ptr<Component>> told_;  // the components a contact is told to
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "game/ads/AdFileDownloader.h"
 #include "game/ads/PrimaryAdsCaller.h"
 #include "game/ads/backupAds.h"
+#include "game/playerdata/PlayerData.h"
+#include "game/playerdata/Settings.h"
 #include "game/services/ConfigKeys.h"
 
 using CoustomAdsScriptsByKX::AdFileDownloader;
@@ -117,7 +119,15 @@ void AdManager::LoadInterstitialAd() {
 void AdManager::ShowInterstitialAd() {
     if (!AdsSwitchedOn()) return;
     if (fCount < std::numeric_limits<std::int32_t>::max()) ++fCount;
-    if (fCount >= fd->Frequency() && checkAndShowAd()) fCount = 0;
+    if (fCount < fd->Frequency()) return;
+    // Due by the pacing, but held back for a newcomer or right after the last one; the count
+    // stays due, so the first moment the guard allows shows it.
+    const double now = GetEngine().GetTime().Now();
+    if (!guard_.Allows(PlayerData::GetInt("Level", 0), now)) return;
+    if (checkAndShowAd()) {
+        fCount = 0;
+        guard_.Shown(now);
+    }
 }
 
 void AdManager::ShowInterstitialAd(bool /*isMust*/) {
@@ -139,12 +149,19 @@ bool AdManager::isInterstitialReady() const {
 
 // ---- banner ----
 
+// No banner before the player has answered the consent question, either way (a consent stored
+// before answers were recorded counts as one): the answer decides what the networks may do, and
+// the question's screen is no place for an ad.
+bool AdManager::ConsentAnswered() {
+    return Settings::isConsentAnswered() || Settings::isCCPA_GDPR();
+}
+
 void AdManager::ShowBannerAdTop() {
-    if (AdsSwitchedOn()) CBC->RequestShowBanner();
+    if (AdsSwitchedOn() && ConsentAnswered()) CBC->RequestShowBanner();
 }
 
 void AdManager::ShowBannerAdBottom() {
-    if (AdsSwitchedOn()) CBC->LoadandShowBannerBottom();
+    if (AdsSwitchedOn() && ConsentAnswered()) CBC->LoadandShowBannerBottom();
 }
 
 void AdManager::DestroyBanner() {

@@ -12,6 +12,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "game/ads/InterstitialGuard.h"
 #include "game/ads/Sequence.h"
 #include "game/ads/Singlton.h"
 
@@ -73,10 +74,12 @@ class AdManager : public CoustomAdsScriptsByKX::Singlton<AdManager> {
     void RequestForReview() {}  // the store's review prompt lives with the store prompts
 
   private:
+    InterstitialGuard guard_;
     struct AdKind;  // how each network reports and shows one kind of ad
     static const AdKind kInterstitial;
     static const AdKind kRewardedVideo;
     [[nodiscard]] bool AdsSwitchedOn() const;
+    [[nodiscard]] static bool ConsentAnswered();
     [[nodiscard]] bool IsReadyOn(Sequence network, const AdKind& kind) const;
     [[nodiscard]] bool AnyReady(const AdKind& kind) const;
     bool ShowFromFirstReady(const AdKind& kind);

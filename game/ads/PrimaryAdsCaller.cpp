@@ -96,6 +96,7 @@ void PrimaryAdsCaller::LoadandShowBannerBottom() {
 
 // While a loop runs, further requests are ignored whatever their position.
 void PrimaryAdsCaller::StartBannerLoop(BannerPosition adPosition) {
+    bannerWanted_ = true;
     if (!isRequestRunning) StartRoutine(LoadAndShowbanner(adPosition));
 }
 
@@ -104,6 +105,11 @@ engine::Routine PrimaryAdsCaller::LoadAndShowbanner(BannerPosition adPosition) {
     isRequestRunning = true;
     LoadBanner(adPosition);
     while (true) {
+        // Closed meanwhile by a screen that shows no banner: it stays closed until one is asked.
+        if (!bannerWanted_) {
+            isRequestRunning = false;
+            co_return;
+        }
         if (isBannerLoaded()) {
             ShowBanner();
             isRequestRunning = false;
@@ -131,7 +137,8 @@ void PrimaryAdsCaller::LoadBannerBottom() {
 
 bool PrimaryAdsCaller::isBannerLoaded() const {
     const bool loaded = Network().IsBannerAvailable(BannerPId, BannerSize::Standard);
-    Log::Info(std::string("isBannerLoaded ") + BoolText(loaded));
+    // Written whole, not built: the poll runs once a second all game long.
+    Log::Info(loaded ? "isBannerLoaded True" : "isBannerLoaded False");
     return loaded;
 }
 
@@ -141,6 +148,7 @@ void PrimaryAdsCaller::ShowBanner() {
 }
 
 void PrimaryAdsCaller::CloseBanner() {
+    bannerWanted_ = false;
     Network().CloseBanner(BannerPId);
 }
 

@@ -69,4 +69,5 @@ class PrimaryAdsCaller : public engine::Component {
     void OnAdEnded(const std::string& placement);
 
     bool handlersRegistered_ = false;
+    bool bannerWanted_ = false;  // a screen asked for the banner and none has closed it since
 };

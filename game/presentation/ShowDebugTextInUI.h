@@ -5,8 +5,8 @@
 // written and hands them over at the start of the next frame, so the queue and the label are only
 // ever touched on the main thread.
 #include <cstdint>
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -29,7 +29,10 @@ class ShowDebugTextInUI : public engine::Component {
     void HandleLog(const engine::LogMessage& message);
     void Unsubscribe();
 
-    std::deque<std::string> queue;
+    // the last lines, oldest at `first`: a ring of maxLines strings
+    std::vector<std::string> lines;
+    std::size_t first = 0;
+    std::size_t count = 0;
     std::string currentText;
     engine::Ref<engine::ui::Text> text;
     int subscription_ = 0;

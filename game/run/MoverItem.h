@@ -11,6 +11,9 @@ class MoverItem : public engine::Component {
     engine::Vec3 Pos2{};
     float speed = 1;  // the swing's period is 2π / speed seconds
 
+    // Where it is follows from the clock alone: far from the runner it may skip frames.
+    static constexpr bool kSleepsOutOfFocus = true;
+
     void OnFrame() override;
 
     // Where the object is `seconds` after the app started.

@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr engine::Color kSelectedLabel{0.5f, 0.5f, 0.5f, 1};
-constexpr engine::Color kForSaleLabel{0, 1, 0, 1};
+// Each reads on its button: white on the dark grey of the worn skin, dark ink on the yellow price.
+constexpr engine::Color kSelectedLabel{1, 1, 1, 1};
+constexpr engine::Color kForSaleLabel{0.16f, 0.12f, 0.28f, 1};
 
 // General form, up to 7 significant digits, no trailing zeros: 2 -> "2", 1.5 -> "1.5".
 std::string Stat(float value) {

@@ -8,6 +8,7 @@ void ATTChecker::OnFirstFrame() {
 }
 
 engine::Routine ATTChecker::WaitForRequest(bool /*canWaitForReq*/) {
-    co_await engine::WaitSeconds{kWaitSeconds};
+    co_await engine::WaitSeconds{
+        AppTrackingTransparencyRequest::kPlatformHasPrompt ? kWaitSeconds : kNoPromptSeconds};
     GetEngine().LoadScene(scene_names::kHomeScreen);
 }

@@ -8,32 +8,33 @@
 namespace platform::curl {
 
 CurlTransfer::CurlTransfer(WebJob job, const engine::net::WebLimits& limits)
-    : job_(std::move(job)), limits_(limits), easy_(curl_easy_init()) {
+    : job_(std::move(job)), limits_(limits), easy_(Curl().easyInit()) {
     if (!easy_) throw std::runtime_error("libcurl could not make a transfer handle");
     CURL* h = easy_.get();
+    const auto setopt = Curl().easySetopt;
     const char* protocols = net::ProtocolsFor(job_.origin);
-    curl_easy_setopt(h, CURLOPT_URL, job_.url.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    setopt(h, CURLOPT_URL, job_.url.c_str());
+    setopt(h, CURLOPT_HTTPGET, 1L);
+    setopt(h, CURLOPT_NOSIGNAL, 1L);
     // A transfer ended while its host name is still being looked up (at shutdown, or by its own
     // timeout) leaves the lookup thread to finish alone: otherwise ending it waits for the name
     // server, up to its five-second timeout, and the process cannot exit before it answers.
-    curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_);
-    curl_easy_setopt(h, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, limits_.maxRedirects);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, this);
+    setopt(h, CURLOPT_QUICK_EXIT, 1L);
+    setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_);
+    setopt(h, CURLOPT_PRIVATE, this);
+    setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
+    setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(h, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+    setopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+    setopt(h, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+    setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
+    setopt(h, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
+    setopt(h, CURLOPT_WRITEDATA, this);
+    setopt(h, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
+    setopt(h, CURLOPT_HEADERDATA, this);
 }
 
 std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
@@ -60,7 +61,7 @@ std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count
 std::string CurlTransfer::ErrorText(CURLcode code) const {
     const bool tooLarge = overflowed_ || code == CURLE_FILESIZE_EXCEEDED;
     if (tooLarge) return net::TooLargeText(job_.url, limits_);
-    const std::string detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
+    const std::string detail = errorBuffer_[0] ? errorBuffer_ : Curl().easyStrerror(code);
     return detail + " (" + job_.url + ")";
 }
 
@@ -68,7 +69,7 @@ WebOutcome CurlTransfer::Finish(CURLcode code) {
     WebOutcome out{job_.id, {}};
     engine::net::WebResult& r = out.result;
     long status = 0;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().easyGetinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     r.status = status;
     if (code != CURLE_OK) {
         r.networkError = true;

@@ -49,25 +49,15 @@ WebRequestHandle CurlWebRequests::Start(const std::string& url, WebRequestKind k
 
 void CurlWebRequests::Submit(WebJob job) {
     if (!worker_) {
-        try {
-            worker_ = std::make_unique<CurlWorker>(
-                limits_,
-                [decodes = decodes_, finish = deliveries_.Finishing()](WebOutcome outcome) {
-                    if (outcome.decodePicture) {
-                        decodes->Start(std::move(outcome));
-                        return;
-                    }
-                    finish(outcome.id, std::move(outcome.result));
-                });
-        } catch (const std::exception& e) {
-            // No transfer thread: this request fails, and the next one tries again.
-            engine::Log::Error(std::string("Web requests are unavailable: ") + e.what());
-            engine::net::WebResult r;
-            r.networkError = true;
-            r.error = e.what();
-            deliveries_.Finish(job.id, std::move(r));
-            return;
-        }
+        // The thread loads libcurl itself: this frame does not wait for it.
+        worker_ = std::make_unique<CurlWorker>(
+            limits_, [decodes = decodes_, finish = deliveries_.Finishing()](WebOutcome outcome) {
+                if (outcome.decodePicture) {
+                    decodes->Start(std::move(outcome));
+                    return;
+                }
+                finish(outcome.id, std::move(outcome.result));
+            });
     }
     worker_->Submit(std::move(job));
 }

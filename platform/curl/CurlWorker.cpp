@@ -9,20 +9,10 @@ namespace {
 
 constexpr int kIdlePollMs = 1000;  // a wake-up or a socket event ends the wait sooner
 
-void InitCurlOnce() {
-    static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (code != CURLE_OK)
-        throw std::runtime_error(std::string("libcurl could not start: ") +
-                                 curl_easy_strerror(code));
-}
-
 }  // namespace
 
 CurlWorker::CurlWorker(engine::net::WebLimits limits, Deliver deliver)
     : limits_(limits), deliver_(std::move(deliver)) {
-    InitCurlOnce();
-    multi_.reset(curl_multi_init());
-    if (!multi_) throw std::runtime_error("libcurl could not make a transfer group");
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -31,24 +21,78 @@ CurlWorker::~CurlWorker() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(multi_.get());
+    Wake();
     thread_.join();
 }
 
 void CurlWorker::Submit(WebJob job) {
+    std::string failure;
     {
         std::lock_guard lock(mutex_);
-        inbox_.push_back(std::move(job));
+        failure = failure_;
+        if (failure.empty()) inbox_.push_back(std::move(job));
     }
-    curl_multi_wakeup(multi_.get());
+    if (failure.empty()) {
+        Wake();
+        return;
+    }
+    Fail(job.id, failure);
+}
+
+void CurlWorker::Fail(std::uint64_t id, const std::string& why) {
+    engine::Log::Error("Web requests are unavailable: " + why);
+    WebOutcome out{id, {}};
+    out.result.networkError = true;
+    out.result.error = why;
+    deliver_(std::move(out));
+}
+
+void CurlWorker::Wake() {
+    CURLM* multi = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (ready_) multi = multi_.get();
+    }
+    if (multi) Curl().multiWakeup(multi);
+}
+
+bool CurlWorker::SetUp() {
+    try {
+        const CurlApi& api = Curl();
+        MultiHandle multi(api.multiInit());
+        if (!multi) throw std::runtime_error("libcurl could not make a transfer group");
+        std::lock_guard lock(mutex_);
+        multi_ = std::move(multi);
+        ready_ = true;
+        return true;
+    } catch (const std::exception& e) {
+        std::lock_guard lock(mutex_);
+        failure_ = e.what();
+        return false;
+    }
+}
+
+// The jobs that came before the set-up failed fail with it.
+void CurlWorker::FailWaiting() {
+    std::vector<WebJob> jobs;
+    {
+        std::lock_guard lock(mutex_);
+        jobs.swap(inbox_);
+    }
+    for (const WebJob& job : jobs) Fail(job.id, failure_);
 }
 
 void CurlWorker::Run() {
+    if (!SetUp()) {
+        FailWaiting();
+        return;
+    }
+    const CurlApi& api = Curl();
     while (TakeJobs()) {
         int active = 0;
-        curl_multi_perform(multi_.get(), &active);
+        api.multiPerform(multi_.get(), &active);
         CollectFinished();
-        curl_multi_poll(multi_.get(), nullptr, 0, kIdlePollMs, nullptr);
+        api.multiPoll(multi_.get(), nullptr, 0, kIdlePollMs, nullptr);
     }
     DropAll();
 }
@@ -69,7 +113,7 @@ void CurlWorker::Start(WebJob job) {
     try {
         auto transfer = std::make_unique<CurlTransfer>(std::move(job), limits_);
         CURL* easy = transfer->Handle();
-        if (curl_multi_add_handle(multi_.get(), easy) != CURLM_OK)
+        if (Curl().multiAddHandle(multi_.get(), easy) != CURLM_OK)
             throw std::runtime_error("libcurl could not start the transfer");
         running_.emplace(easy, std::move(transfer));
     } catch (const std::exception& e) {
@@ -82,13 +126,13 @@ void CurlWorker::Start(WebJob job) {
 
 void CurlWorker::CollectFinished() {
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_.get(), &left)) {
+    while (CURLMsg* msg = Curl().multiInfoRead(multi_.get(), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         const CURLcode code = msg->data.result;
         auto it = running_.find(easy);
         if (it == running_.end()) continue;
-        curl_multi_remove_handle(multi_.get(), easy);
+        Curl().multiRemoveHandle(multi_.get(), easy);
         deliver_(it->second->Finish(code));
         running_.erase(it);
     }
@@ -106,7 +150,7 @@ void CurlWorker::DropAll() {
     if (ended > 0)
         engine::Log::Info("Web requests still running at shutdown were ended: " +
                           std::to_string(ended));
-    for (auto& [easy, transfer] : running_) curl_multi_remove_handle(multi_.get(), easy);
+    for (auto& [easy, transfer] : running_) Curl().multiRemoveHandle(multi_.get(), easy);
     running_.clear();
 }
 

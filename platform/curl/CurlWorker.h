@@ -3,10 +3,17 @@
 // through a locked queue (and a wake-up of the multi poll); each finished transfer is handed to
 // `deliver` on this thread. Destroying the worker wakes it, ends the transfers still running
 // without delivering them, and joins the thread.
+//
+// The thread loads libcurl itself (CurlApi.h) before its first transfer, so neither the launch
+// nor the frame that asked for the first request waits for the library to load. Jobs submitted
+// meanwhile wait in the queue. If the library cannot be loaded or started, every job fails with
+// that text.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,7 +28,6 @@ class CurlWorker {
   public:
     using Deliver = std::function<void(WebOutcome)>;
 
-    // Throws std::runtime_error when libcurl cannot be set up.
     CurlWorker(engine::net::WebLimits limits, Deliver deliver);
     ~CurlWorker();
     CurlWorker(const CurlWorker&) = delete;
@@ -32,6 +38,11 @@ class CurlWorker {
 
   private:
     void Run();
+    // Loads libcurl and makes the multi handle; false (with failure_ set) when it cannot.
+    bool SetUp();
+    void FailWaiting();
+    void Fail(std::uint64_t id, const std::string& why);
+    void Wake();
     // false once the worker is stopping
     bool TakeJobs();
     void Start(WebJob job);
@@ -45,6 +56,8 @@ class CurlWorker {
     std::mutex mutex_;
     std::vector<WebJob> inbox_;
     bool stopping_ = false;
+    bool ready_ = false;   // multi_ is made: wake-ups reach the thread's poll
+    std::string failure_;  // set when libcurl could not be set up
 
     std::map<CURL*, std::unique_ptr<CurlTransfer>> running_;  // the worker thread's own
     std::thread thread_;                                      // last: starts with all else ready

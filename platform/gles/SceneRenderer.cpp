@@ -1,5 +1,7 @@
 #include "platform/gles/SceneRenderer.h"
 
+#include "platform/gles/UiColors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -132,7 +134,7 @@ void SceneRenderer::Draw(engine::Engine& engine, QuadBatch& batch, int width, in
                          engine::Vec2 shake) {
     trails_.Update(engine);
     engine::Camera* camera = ChooseCamera(engine);
-    const Color background = camera ? camera->backgroundColor : Color{0.55f, 0.78f, 0.95f, 1};
+    const Color background = camera ? camera->backgroundColor : kSkyTop;
     glViewport(0, 0, width, height);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -175,7 +177,7 @@ void SceneRenderer::Draw(engine::Engine& engine, QuadBatch& batch, int width, in
 void SceneRenderer::DrawSky(QuadBatch& batch, Color top, int width, int height) {
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
-    const Color bottom = Lerp(top, Color::White(), 0.65f);
+    const Color bottom = SkyAt(top, 0);
     QuadStyle style;
     style.colors = {bottom, bottom, top, top};
     glDisable(GL_DEPTH_TEST);

@@ -76,7 +76,7 @@ void ScreenFrame::Draw(ScreenBackend& backend, float sinceLastDraw) {
     const auto scaleOf = [&](const engine::GameObject& o) { return d.press.ScaleOf(o); };
     const std::vector<UiNode> nodes = BuildUiTree(engine_, scaleOf);
     d.press.Update(nodes, input_.PressedButtonObject(), engine_.GetTime().Now(), sinceLastDraw);
-    d.ui.Draw(nodes, d.batch, width, height);
+    d.ui.Draw(nodes, engine_.wording, d.batch, width, height);
     d.overlay->Draw(d.batch, width, height);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/gles/UiColors.h"
 
 namespace platform::gles {
 
@@ -73,9 +74,8 @@ engine::ui::PointerEventData UiPointerRouter::Event(const std::vector<UiNode>& n
 
 bool UiPointerRouter::Press(const std::vector<UiNode>& nodes, Vec2 pixel) {
     *this = UiPointerRouter{};
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (!HitTest(*it, pixel) || !IsTarget(*it->object)) continue;
-        GameObject* hit = it->object;
+    if (const UiNode* found = PressTarget(nodes, pixel)) {
+        GameObject* hit = found->object;
         button_ = Nearest<engine::ui::Button>(hit);
         slider_ = Nearest<engine::ui::Slider>(hit);
         listener_ = Nearest<engine::ui::PointerEventListener>(hit);
@@ -140,8 +140,16 @@ void UiPointerRouter::UpdateSlider(const std::vector<UiNode>& nodes, Vec2 pixel)
     const auto inverse = node->toPixels.Inverse();
     if (!inverse) return;
     const Vec2 local = inverse->Apply(pixel);
-    const float t = engine::Clamp01((local.x - node->rect.x) / node->rect.width);
+    const SliderTravel travel = KnobTravel(node->rect);
+    const float t =
+        travel.length > 0 ? engine::Clamp01((local.x - travel.from) / travel.length) : 1.0f;
     slider->SetValue(slider->minValue + (slider->maxValue - slider->minValue) * t);
+}
+
+const UiNode* PressTarget(const std::vector<UiNode>& nodes, Vec2 pixel) {
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if (HitTest(*it, pixel) && IsTarget(*it->object)) return &*it;
+    return nullptr;
 }
 
 const GameObject* UiPointerRouter::PressedButtonObject() const {

@@ -52,6 +52,9 @@ class UiPointerRouter {
     engine::Vec2 lastPixel_{};
 };
 
+// The topmost node under the pixel that the player can see and so aim at: where a press lands.
+[[nodiscard]] const UiNode* PressTarget(const std::vector<UiNode>& nodes, engine::Vec2 pixel);
+
 // The first active, interactable button whose listeners call an operation with "back" in its name
 // (any case): what the escape key presses on a desktop.
 [[nodiscard]] engine::ui::Button* FindBackButton(const std::vector<UiNode>& nodes);

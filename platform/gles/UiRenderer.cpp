@@ -8,6 +8,8 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Wording.h"
+#include "platform/gles/UiColors.h"
 
 namespace platform::gles {
 
@@ -22,10 +24,6 @@ constexpr double kClickPulse = 0.12;  // seconds a code click shows as a press
 constexpr Color kShadow{0, 0, 0, 0.18f};
 constexpr Color kTrack{0, 0, 0, 0.22f};
 constexpr Color kFill{0.36f, 0.80f, 0.42f, 1};
-
-Color Times(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
 
 QuadStyle Plain(Color c) {
     QuadStyle s;
@@ -78,8 +76,10 @@ float PressFeedback::ScaleOf(const engine::GameObject& object) const {
     return it == states_.end() ? 1.0f : it->second.scale;
 }
 
-void UiRenderer::Draw(const std::vector<UiNode>& nodes, QuadBatch& batch, int width, int height) {
+void UiRenderer::Draw(const std::vector<UiNode>& nodes, engine::ui::Wording& wording,
+                      QuadBatch& batch, int width, int height) {
     height_ = height;
+    wording_ = &wording;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -145,8 +145,7 @@ GLuint UiRenderer::PictureTexture(const std::shared_ptr<const engine::ui::Pictur
 void UiRenderer::DrawImage(const UiNode& node, const engine::ui::Image& image, bool isButton,
                            QuadBatch& batch) {
     const auto* button = node.object->GetComponent<engine::ui::Button>();
-    Color color = image.color;
-    if (button && !button->interactable) color = Times(color, {0.78f, 0.78f, 0.78f, 0.6f});
+    const Color color = DrawnColor(image, button);
     if (color.a <= 0) return;
     const float fill = engine::Clamp01(image.fillAmount);
     if (fill <= 0) return;
@@ -178,7 +177,7 @@ void UiRenderer::DrawText(const UiNode& node, QuadBatch& batch) {
                                 : text.align == engine::ui::TextAlign::Right
                                     ? TextWrapAlign::Right
                                     : TextWrapAlign::Center;
-    const TextTexture* t = text_.Get(text.text, pixelSize, wrap, align);
+    const TextTexture* t = text_.Get(wording_->Shown(text.text), pixelSize, wrap, align);
     if (!t) return;
     // Sizes in canvas units, placed inside the node's rectangle and centred vertically.
     const float w = static_cast<float>(t->width) / node.toPixels.ScaleX();
@@ -202,13 +201,15 @@ void UiRenderer::DrawSlider(const UiNode& node, QuadBatch& batch) {
     const float range = slider.maxValue - slider.minValue;
     const float t = range != 0 ? engine::Clamp01((slider.Value() - slider.minValue) / range) : 0;
     const Rect& r = node.rect;
-    const float barHeight = r.height * 0.35f;
+    const float knob = SliderKnob(r);
+    const float barHeight = knob * 0.4f;
     const Rect bar{r.x, r.y + (r.height - barHeight) / 2, r.width, barHeight};
+    const SliderTravel travel = KnobTravel(r);
+    const float knobCentre = travel.from + travel.length * t;
     AddRect(batch, node, bar, Plain(kTrack), 0.5f);
-    AddRect(batch, node, {bar.x, bar.y, bar.width * t, bar.height}, Plain(kFill), 0.5f);
-    const float knob = r.height;
-    AddRect(batch, node, {r.x + r.width * t - knob / 2, r.y, knob, knob}, Plain(Color::White()),
-            0.5f);
+    AddRect(batch, node, {bar.x, bar.y, knobCentre - bar.x, bar.height}, Plain(kFill), 0.5f);
+    AddRect(batch, node, {knobCentre - knob / 2, r.y + (r.height - knob) / 2, knob, knob},
+            Plain(Color::White()), 0.5f);
 }
 
 void UiRenderer::DrawScrollbar(const UiNode& node, QuadBatch& batch) {

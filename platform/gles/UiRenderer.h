@@ -10,6 +10,7 @@
 
 #include "engine/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Wording.h"
 #include "platform/gles/QuadBatch.h"
 #include "platform/gles/TextCache.h"
 #include "platform/gles/UiTree.h"
@@ -36,7 +37,9 @@ class UiRenderer {
   public:
     explicit UiRenderer(TextCache& text) : text_(text) {}
 
-    void Draw(const std::vector<UiNode>& nodes, QuadBatch& batch, int width, int height);
+    // Labels show what `wording` makes of their texts.
+    void Draw(const std::vector<UiNode>& nodes, engine::ui::Wording& wording, QuadBatch& batch,
+              int width, int height);
 
   private:
     void DrawNode(const UiNode& node, QuadBatch& batch);
@@ -56,6 +59,7 @@ class UiRenderer {
     std::map<const engine::ui::Picture*, PictureTextureEntry> pictures_;
     std::optional<engine::Rect> clip_;
     int height_ = 0;
+    engine::ui::Wording* wording_ = nullptr;
 };
 
 }  // namespace platform::gles

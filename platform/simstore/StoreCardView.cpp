@@ -41,7 +41,8 @@ void Label(engine::Engine& e, GameObject& parent, const std::string& text, Vec2 
 }
 
 void Button(engine::Engine& e, GameObject& parent, const char* operation, const std::string& text,
-            Vec2 position, Vec2 size, Color colour, std::function<void()> press) {
+            Vec2 position, Vec2 size, Color colour, std::function<void()> press,
+            float labelSize = 48) {
     GameObject& o = e.CreateObject(operation, &parent);
     Place(o, position, size);
     auto& img = o.AddComponent<engine::ui::Image>();
@@ -49,21 +50,26 @@ void Button(engine::Engine& e, GameObject& parent, const char* operation, const 
     img.rounded = true;
     o.AddComponent<engine::ui::Button>().AddListener(
         engine::Callback<>::Lambda(std::move(press), &o, operation));
-    Label(e, o, text, {0, 0}, 48, Color::White());
+    Label(e, o, text, {0, 0}, labelSize, Color::White());
 }
 
 // The canvas, the shade and the white panel; returns the panel.
 GameObject& Card(engine::Engine& e, GameObject*& root, float panelHeight) {
     root = &e.CreateObject("StoreCard");
     e.DontDestroyOnLoad(*root);
-    root->AddComponent<engine::ui::Canvas>().sortOrder = kAboveEverything;
+    auto& canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas.sortOrder = kAboveEverything;
+    canvas.referenceResolution = engine::ui::ReferenceFor(e.screen);
     Stretch(*root);
     GameObject& shade = e.CreateObject("Shade", root);
     Stretch(shade);
     shade.AddComponent<engine::ui::Image>().color = {0, 0, 0, 0.6f};
-    // Takes the presses meant for the screen below: the store's flow blocks the app.
-    shade.AddComponent<engine::ui::Button>().AddListener(
-        engine::Callback<>::Lambda([] {}, &shade, "StoreCardShade"));
+    // Takes the presses meant for the screen below: the store's flow blocks the app. A button of
+    // its own, without a picture, so the shade is drawn as a plain veil over the whole screen.
+    GameObject& blocker = e.CreateObject("ShadeBlocker", &shade);
+    Stretch(blocker);
+    blocker.AddComponent<engine::ui::Button>().AddListener(
+        engine::Callback<>::Lambda([] {}, &blocker, "StoreCardShade"));
     GameObject& panel = e.CreateObject("Panel", root);
     Place(panel, {0, 0}, {940, panelHeight});
     auto& img = panel.AddComponent<engine::ui::Image>();
@@ -98,9 +104,9 @@ GameObject& BuildReviewCard(engine::Engine& e, std::function<void(int)> answer) 
     static constexpr const char* kStars[] = {"StoreRate1", "StoreRate2", "StoreRate3", "StoreRate4",
                                              "StoreRate5"};
     for (int i = 0; i < 5; ++i)
-        Button(e, panel, kStars[i], std::to_string(i + 1),
-               {-340.0f + 170.0f * static_cast<float>(i), -10}, {150, 150}, {1, 0.72f, 0.1f, 1},
-               [answer, i] { answer(i + 1); });
+        Button(
+            e, panel, kStars[i], "\u2605", {-340.0f + 170.0f * static_cast<float>(i), -10},
+            {150, 150}, {1, 0.72f, 0.1f, 1}, [answer, i] { answer(i + 1); }, 100);
     Button(e, panel, "StoreNotNow", "Not now", {0, -210}, {600, 120}, {0.6f, 0.6f, 0.65f, 1},
            [answer] { answer(0); });
     return *root;

@@ -1,12 +1,14 @@
 #include "scenes/consent/ConsentScenes.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/SceneNames.h"
 #include "game/services/ATTChecker.h"
 #include "game/services/CCPA.h"
 #include "game/services/PrivacyPolicy.h"
 #include "scenes/consent/PolicyPages.h"
+#include "scenes/widgets/Toast.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace scenes::consent {
@@ -16,11 +18,11 @@ using engine::GameObject;
 using namespace widgets;
 
 constexpr engine::Vec2 kMainButton{640, 180};
-constexpr engine::Vec2 kLinkButton{640, 140};
+constexpr engine::Vec2 kLinkButton{640, 160};
 
 // A screen with a title near the top and a card for the body text; returns the card.
 GameObject& TitledCard(engine::Engine& e, GameObject& screen, const char* title, float cardHeight) {
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -200}, {1000, 150}}, title, 96, kPink);
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -200}, {1000, 150}}, title, 96, kTitle);
     return MakePanel(e, screen, "Card", {{0.5f, 0.5f}, {0, 220}, {940, cardHeight}}, kCard);
 }
 
@@ -47,7 +49,7 @@ void BuildConsentScene(engine::Engine& e) {
     GameObject& content = SafeArea(screen);
     constexpr float kCardHeight = 640;
     MakeLabel(e, content, "Title", {{0.5f, 0.5f}, {0, 620}, {1000, 150}}, "YOUR PRIVACY", 96,
-              kPink);
+              kTitle);
     GameObject& card =
         MakePanel(e, content, "Card", {{0.5f, 0.5f}, {0, 205}, {940, kCardHeight}}, kCard);
     BodyText(e, card,
@@ -62,10 +64,18 @@ void BuildConsentScene(engine::Engine& e) {
                "NO, THANKS", kPlum, ENGINE_BIND(&consent, CCPA::OnDeclineButtonClick), 64);
     constexpr engine::Vec2 kHalfLink{kLinkButton.x - 140, kLinkButton.y};
     MakeButton(e, content, "TermsButton", {{0.5f, 0.5f}, {-kHalfLink.x / 2 - 20, -595}, kHalfLink},
-               "TERMS", kTeal, ENGINE_BIND(&consent, CCPA::openTerms), 56);
+               "TERMS", kTeal, ENGINE_BIND(&consent, CCPA::openTerms), 56)
+        .BindInScene(engine::Callback<>::Lambda(
+            [] {
+                // The browser may take a while, or not open at all: the press is answered here.
+                if (Toast* toast = FindToast(engine::Engine::Current()))
+                    toast->Show("The terms open in your browser.");
+            },
+            nullptr, "SayTermsOpen"));
     MakeButton(e, content, "PrivacyPolicyButton",
                {{0.5f, 0.5f}, {kHalfLink.x / 2 + 20, -595}, kHalfLink}, "PRIVACY POLICY", kTeal,
                PolicyLinkBinding(scene_names::kConsent), 56);
+    MakeToast(e, content, 1100);  // over the card, clear of the answers and the links
 }
 
 void BuildTrackingScene(engine::Engine& e) {
@@ -80,7 +90,7 @@ void BuildTrackingScene(engine::Engine& e) {
              "Settings.",
              kCard);
     MakeLabel(e, content, "Hint", {{0.5f, 0.5f}, {0, -200}, {1000, 80}}, "Starting in a moment…",
-              52, kPlum);
+              52, kInk);
 }
 
 void BuildPrivacyPolicyScene(engine::Engine& e) {
@@ -92,7 +102,7 @@ void BuildPrivacyPolicyScene(engine::Engine& e) {
     MakeButton(e, content, "BackButton", {{0, 1}, {20 + kBack / 2, -200}, {kBack, kBack}}, "<",
                kPlum, ENGINE_BIND(&policy, PrivacyPolicy::OnBackButtonClick));
     MakeLabel(e, content, "Title", {{0.5f, 1}, {0, -200}, {1080 - 2 * kBack - 60, 150}},
-              "PRIVACY POLICY", 72, kPink);
+              "PRIVACY POLICY", 72, kTitle);
     BuildPolicyPages(e, content, 160, 720);
     MakeButton(e, content, "AgreeButton", {{0.5f, 0.5f}, {0, -380}, kMainButton}, "AGREE", kPink,
                ENGINE_BIND(&policy, PrivacyPolicy::OnAgreeButtonClick), 72);

@@ -33,7 +33,7 @@ constexpr std::array kPages = {
 
 constexpr float kWidth = 940;
 constexpr float kHeadingHeight = 110;
-constexpr engine::Vec2 kArrow{280, 130};
+constexpr engine::Vec2 kArrow{280, 150};
 
 }  // namespace
 

@@ -24,7 +24,7 @@ std::string RunOutcome::CauseText(LossCause cause) {
         case LossCause::OutOfMoney:
             return "YOUR MONEY RAN OUT";
         case LossCause::TooRichForTheWay:
-            return "TOO MUCH MONEY FOR THE WAY";
+            return "MORE MONEY THAN THE FINALE TAKES";
         case LossCause::None:
             break;
     }
@@ -38,7 +38,7 @@ std::string RunOutcome::AdviceText(LossCause cause) {
         case LossCause::OutOfMoney:
             return "KEEP CLEAR OF SCISSORS AND GAPS";
         case LossCause::TooRichForTheWay:
-            return "THE WAY COULD NOT TAKE IT ALL";
+            return "SKIP A FEW BOTTLES BEFORE THE END";
         case LossCause::None:
             break;
     }

@@ -12,6 +12,7 @@
 #include "game/run/PlayerController.h"
 #include "game/run/TriggerCaller.h"
 #include "scenes/game/Palette.h"
+#include "scenes/game/RunFocus.h"
 #include "scenes/game/RunOutcome.h"
 #include "scenes/game/SceneParts.h"
 #include "scenes/game/SkinLooks.h"
@@ -118,6 +119,7 @@ GameObject& BuildRunner(engine::Engine& e, engine::Camera& runCamera) {
     sparks.gravityModifier = 0.8f;
     sparks.bursts = {{0, 40}};
     outcome.sparks = sparks;
+    root.AddComponent<RunFocus>();
     return root;
 }
 

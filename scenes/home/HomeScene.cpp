@@ -13,6 +13,7 @@
 #include "scenes/HouseAdPanel.h"
 #include "scenes/home/BouncingBalls.h"
 #include "scenes/menu/AvailabilityBadge.h"
+#include "scenes/skins/SkinPortrait.h"
 #include "scenes/widgets/Pictures.h"
 #include "scenes/widgets/Widgets.h"
 
@@ -32,7 +33,7 @@ void BuildHeader(engine::Engine& e, GameObject& screen, HomeScreen& home) {
     constexpr float kBadgeWidth = 420;
     home.coinText =
         MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, kTopRowY}, {kBadgeWidth, 150}});
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -440}, {1040, 220}}, "TRESS RUN", 140, kPink);
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {0, -440}, {1040, 220}}, "TRESS RUN", 140, kTitle);
     MakeButton(e, screen, "RateButton", {{0, 1}, {20 + 150, kTopRowY}, {300, 150}}, "RATE US",
                kPlum, ENGINE_BIND(&store, AppUpdateCall::RequestForReview), 52);
 }
@@ -64,6 +65,16 @@ void BuildPlayArrow(engine::Engine& e, GameObject& screen) {
         MakeRect(e, screen, "PlayArrow", {{0.5f, 0.5f}, {kRest + 20, 0}, {kSize, kSize}});
     arrow.AddComponent<engine::ui::Image>().sprite = ArrowPicture(Pointing::Left);
     arrow.AddComponent<LeftArrowEffect>().Xpos = kRest;
+}
+
+// The runner in the skin the player wears, left of PLAY: who is about to run.
+void BuildRunner(engine::Engine& e, GameObject& screen) {
+    constexpr engine::Vec2 kSize{160, 230};
+    GameObject& runner = MakeRect(e, screen, "Runner",
+                                  {{0.5f, 0.5f}, {-kPlaySize.x / 2 - 20 - kSize.x / 2, 20}, kSize});
+    auto& picture = runner.AddComponent<engine::ui::Image>();
+    picture.sprite = skins::WornSkinPortrait();
+    picture.pointerTarget = false;
 }
 
 struct MetaButton {
@@ -107,6 +118,7 @@ HomeScreen& BuildHomeScene(engine::Engine& e) {
     BuildHeader(e, content, home);
     BuildPlay(e, content, home);
     BuildPlayArrow(e, content);
+    BuildRunner(e, content);
     BuildMetaButtons(e, content, home);
     BuildHouseAdPanel(e, screen);  // last, so it covers the screen when it pops up
     return home;

@@ -8,11 +8,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/CoinBalance.h"
+#include "game/presentation/SoundManager.h"
 #include "game/screens/LevelSelection/Item.h"
 #include "game/screens/LevelSelection/LevelSelection.h"
 #include "game/screens/LevelSelection/Page.h"
 #include "scenes/levelselection/LevelGrid.h"
 #include "scenes/widgets/Pictures.h"
+#include "scenes/widgets/Toast.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace scenes::levelselection {
@@ -37,7 +39,17 @@ GameObject& BuildLevelButton(engine::Engine& e, GameObject* parent) {
     button.AddComponent<LevelSelection::Item>();
     Background(e, button, "levelClearBg", kTeal, true);
     Background(e, button, "levelActiveBg", kGold, true);
-    Background(e, button, "levelUnActiveBg", kLocked, false);
+    // A locked level answers a press too: it says how to open it.
+    Background(e, button, "levelUnActiveBg", kLocked, true)
+        .GetComponent<engine::ui::Button>()
+        ->BindInScene(engine::Callback<>::Lambda(
+            [] {
+                engine::Engine& engine = engine::Engine::Current();
+                SoundManager::Instance->PlayClickSound();
+                if (Toast* toast = FindToast(engine))
+                    toast->Show("LOCKED\nWin the level before it to open it.");
+            },
+            nullptr, "ShowLockedLevel"));
     // The number, the padlock and the stars lie over the backgrounds, which are the buttons: a
     // press on them is a press on the level.
     MakeLabel(e, button, "levelText", {{0.5f, 0.5f}, {0, 24}, {kButton, 100}}, "", 76)
@@ -61,9 +73,9 @@ engine::Template LevelButtonTemplate() {
 
 void BuildTitleBar(engine::Engine& e, GameObject& screen,
                    LevelSelection::LevelSelection& screenComponent) {
-    MakeButton(e, screen, "BackButton", {{0, 1}, {150, kTopRowY}, {260, 140}}, "BACK", kPlum,
+    MakeButton(e, screen, "BackButton", {{0, 1}, {150, kTopRowY}, {260, 150}}, "BACK", kPlum,
                ENGINE_BIND(&screenComponent, LevelSelection::LevelSelection::BackBtnClick), 56);
-    MakeLabel(e, screen, "Title", {{0.5f, 1}, {-20, kTopRowY}, {440, 140}}, "LEVELS", 90, kPink);
+    MakeLabel(e, screen, "Title", {{0.5f, 1}, {-20, kTopRowY}, {440, 140}}, "LEVELS", 90, kTitle);
     constexpr float kBadgeWidth = 300;
     MakeCoinBadge(e, screen, {{1, 1}, {-20 - kBadgeWidth / 2, kTopRowY}, {kBadgeWidth, 140}})
         .Object()
@@ -105,6 +117,7 @@ void BuildLevelSelectionScene(engine::Engine& e) {
     click.clip = engine::MakeClip("click_pop", 0.15f);
     levels.clickLvl = click;
     BuildTitleBar(e, screen, levels);
+    MakeToast(e, screen);
 }
 
 }  // namespace scenes::levelselection

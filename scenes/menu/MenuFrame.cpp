@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "scenes/game/hud/HudWidgets.h"
+#include "scenes/widgets/Pictures.h"
 
 namespace scenes::menu {
 
@@ -77,7 +78,9 @@ MenuFrame BuildTitleBar(engine::Engine& e, GameObject& screen, const std::string
                   {{1, 1}, {-kEdge - kWidth / 2, kTitleRowY}, {kWidth, kHeight}}, kPlum);
     auto& coins = MakeLabel(e, badge, "CoinText", {{1, 0.5f}, {-125, 0}, {210, 100}}, "", 48);
     coins.align = engine::ui::TextAlign::Right;
-    MakePanel(e, badge, "CoinIcon", {{0, 0.5f}, {55, 0}, {70, 70}}, kGold);
+    MakeRect(e, badge, "CoinIcon", {{0, 0.5f}, {55, 0}, {74, 74}})
+        .AddComponent<engine::ui::Image>()
+        .sprite = widgets::CoinPicture();
     return {&canvas, &badge, &coins};
 }
 

@@ -5,10 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/SceneNames.h"
 #include "game/presentation/CoinBalance.h"
 #include "game/presentation/PlayerData_Settings.h"
-#include "game/SceneNames.h"
 #include "scenes/consent/ConsentScenes.h"
+#include "scenes/widgets/LandscapeLayout.h"
 #include "scenes/widgets/Pictures.h"
 #include "scenes/widgets/Widgets.h"
 
@@ -62,7 +63,7 @@ VolumeRow Volume(engine::Engine& e, GameObject& card, int row, const char* name,
         MakeRect(e, card, std::string(name) + "Icon", {{0.5f, 0.5f}, {-380, y}, {110, 110}})
             .AddComponent<engine::ui::Image>();
     GameObject& track =
-        MakeRect(e, card, std::string(name) + "Slider", {{0.5f, 0.5f}, {70, y}, {620, 90}});
+        MakeRect(e, card, std::string(name) + "Slider", {{0.5f, 0.5f}, {70, y}, {620, 150}});
     auto& slider = track.AddComponent<engine::ui::Slider>();
     slider.SetValueWithoutNotify(1);
     PlayerData_Settings* target = &panel;
@@ -78,13 +79,14 @@ void BuildSettingsScene(engine::Engine& e) {
     auto& panel = screen.AddComponent<PlayerData_Settings>();
     GameObject& content = SafeArea(screen);
     // The title sits left of centre to leave the top right corner to the coin balance.
-    MakeLabel(e, content, "Title", {{0.5f, 1}, {-120, -140}, {680, 150}}, "SETTINGS", 100, kPink);
+    auto& title = MakeLabel(e, content, "Title", {{0.5f, 1}, {-120, -140}, {680, 150}}, "SETTINGS",
+                            100, kTitle);
     constexpr float kBadgeWidth = 300;
-    MakeCoinBadge(e, content, {{1, 1}, {-20 - kBadgeWidth / 2, -140}, {kBadgeWidth, 140}})
-        .Object()
-        .AddComponent<CoinBalance>();
+    auto& coins =
+        MakeCoinBadge(e, content, {{1, 1}, {-20 - kBadgeWidth / 2, -140}, {kBadgeWidth, 140}});
+    coins.Object().AddComponent<CoinBalance>();
     GameObject& card =
-        MakePanel(e, content, "Card", {{0.5f, 0.5f}, {0, -30}, {kCardWidth, 1080}}, kCard);
+        MakePanel(e, content, "Card", {{0.5f, 0.5f}, {0, -30}, {kCardWidth, 1000}}, kCard);
 
     panel.ConsentToggle =
         Switch(e, card, 0, "CONSENT", ENGINE_BIND(&panel, PlayerData_Settings::onConsentCLick));
@@ -107,8 +109,13 @@ void BuildSettingsScene(engine::Engine& e) {
     MakeButton(e, card, "PrivacyPolicyButton",
                {{0.5f, 0.5f}, {0, RowY(5) - 10}, {600, kTouchHeight}}, "PRIVACY POLICY", kPlum,
                consent::PolicyLinkBinding(scene_names::kSettings), 50);
-    MakeButton(e, content, "CloseButton", {{0.5f, 0.5f}, {0, -680}, {560, 160}}, "CLOSE", kPink,
-               ENGINE_BIND(&panel, PlayerData_Settings::OnCloseButtonClick), 72);
+    auto& close =
+        MakeButton(e, content, "CloseButton", {{0.5f, 0.5f}, {0, -680}, {560, 160}}, "CLOSE", kPink,
+                   ENGINE_BIND(&panel, PlayerData_Settings::OnCloseButtonClick), 72);
+    // On its side the card fills the right column from top to bottom; the title, the balance
+    // and CLOSE go to the left.
+    for (GameObject* left : {&title.Object(), coins.Object().Parent(), &close.Object()})
+        screen.GetComponent<LandscapeLayout>()->leftColumn.push_back(*left);
 }
 
 }  // namespace scenes::settings

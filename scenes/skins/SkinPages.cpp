@@ -71,7 +71,7 @@ SkinPages BuildSkinPages(engine::Engine& e, GameObject& parent, float top, int p
     pager.unselectedPage = Dot("page_dot", {1, 1, 1, 0.8f}, 28, 28);
     pager.selectedPage = Dot("page_dot_selected", kPink, 56, 28);
     pager.pageSelectionIcons = dots;
-    const engine::Vec2 arrow{150, 120};
+    const engine::Vec2 arrow{150, 150};
     pager.prevButton = MakeButton(e, parent, "PrevPageButton", {{0.5f, 1}, {-300, dotsY}, arrow},
                                   "<", kTeal, ENGINE_BIND(&pager, ScrollSnapRect::PreviousScreen))
                            .Object();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/playerdata/PlayerData.h"
+
 namespace scenes::skins {
 namespace {
 
@@ -98,6 +100,12 @@ std::shared_ptr<const engine::ui::Picture> SkinPortrait(const game::SkinLook& lo
     });
     if (!behind) drawAccessory();
     return picture;
+}
+
+std::shared_ptr<const engine::ui::Picture> WornSkinPortrait() {
+    const std::int32_t worn = PlayerData::selectedSkin();
+    const bool known = worn >= 0 && worn < game::kSkinCount;
+    return SkinPortrait(game::kSkinLooks[known ? static_cast<std::size_t>(worn) : 0]);
 }
 
 }  // namespace scenes::skins

@@ -9,5 +9,7 @@
 namespace scenes::skins {
 
 [[nodiscard]] std::shared_ptr<const engine::ui::Picture> SkinPortrait(const game::SkinLook& look);
+// The portrait of the skin the player wears (a stored choice out of range wears the first).
+[[nodiscard]] std::shared_ptr<const engine::ui::Picture> WornSkinPortrait();
 
 }  // namespace scenes::skins

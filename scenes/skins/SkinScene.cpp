@@ -26,9 +26,9 @@ constexpr float kPagesTop = -230;   // from the top of the safe area, below the 
 constexpr float kFirstRowY = -210;  // from the top of a page
 constexpr float kRowStep = 400;
 
-constexpr engine::Color kGreen{0.3f, 0.75f, 0.4f, 1};
+constexpr engine::Color kGreen{0.1f, 0.5f, 0.2f, 1};
 constexpr engine::Color kYellow{1, 0.74f, 0.2f, 1};
-constexpr engine::Color kGray{0.62f, 0.6f, 0.66f, 1};
+constexpr engine::Color kGray{0.4f, 0.38f, 0.45f, 1};
 
 void BuildCard(engine::Engine& e, GameObject& canvas, int index) {
     const SkinOffer& offer = kSkinOffers[static_cast<std::size_t>(index)];
@@ -54,12 +54,12 @@ void BuildCard(engine::Engine& e, GameObject& canvas, int index) {
         MakeLabel(e, card, "WeightTxt", {{1, 1}, {-160, -140}, {300, 60}}, "", 31, kInk);
     item.bounceTxt =
         MakeLabel(e, card, "BounceTxt", {{1, 1}, {-160, -200}, {300, 60}}, "", 31, kInk);
-    // A sticker on the portrait's corner, clear of the name and the button.
-    GameObject& owned = MakePanel(e, card, "OwnedImage", {{0, 1}, {72, -30}, {120, 44}}, kGreen);
-    MakeLabel(e, owned, "OwnedTxt", {{0.5f, 0.5f}, {}, {120, 44}}, "OWNED", 26);
+    // A sticker across the portrait's legs: clear of the hair, the name and the button.
+    GameObject& owned = MakePanel(e, card, "OwnedImage", {{0, 1}, {100, -184}, {150, 44}}, kGreen);
+    MakeLabel(e, owned, "OwnedTxt", {{0.5f, 0.5f}, {}, {150, 44}}, "OWNED", 28);
     item.OwnedImage = owned;
 
-    auto& button = MakeButton(e, card, "BuyButton", {{0.5f, 0}, {0, 70}, {460, 110}}, "",
+    auto& button = MakeButton(e, card, "BuyButton", {{0.5f, 0}, {0, 90}, {460, 160}}, "",
                               engine::Color::White(), ENGINE_BIND(&item, SkinItem::OnBuyButton));
     item.buyButton = button.Object();
     item.buyButtonTxt = button.Object().GetComponentInChildren<engine::ui::Text>(true);
@@ -73,12 +73,12 @@ void BuildPrompt(engine::Engine& e, GameObject& canvas, SkinSelection& screen) {
     GameObject& body = MakePanel(e, root, "Body", {{0.5f, 0.5f}, {0, 80}, {880, 700}}, kCard);
     AddGrowIn(body);
     panel.textMesh =
-        MakeLabel(e, body, "Message", {{0.5f, 1}, {0, -230}, {780, 300}}, "", 58, kInk);
+        MakeLabel(e, body, "Message", {{0.5f, 1}, {0, -270}, {720, 300}}, "", 58, kInk);
     auto& confirm = MakeButton(e, body, "ConfirmButton", {{0.5f, 0}, {0, 150}, {520, 160}}, "",
                                kPink, SetActiveBinding(root, false));
     panel.confirmButton = confirm.Object();
     panel.confirmButtonTxt = confirm.Object().GetComponentInChildren<engine::ui::Text>(true);
-    MakeButton(e, body, "CloseButton", {{1, 1}, {-80, -80}, {120, 120}}, "X", kPlum,
+    MakeButton(e, body, "CloseButton", {{1, 1}, {-95, -95}, {150, 150}}, "X", kPlum,
                SetActiveBinding(root, false));
     screen.confirmationPanel = root;
     root.SetActive(false);

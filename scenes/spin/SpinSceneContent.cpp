@@ -17,6 +17,7 @@
 #include "game/screens/SpinWheel.h"
 #include "scenes/game/hud/HudWidgets.h"
 #include "scenes/menu/MenuFrame.h"
+#include "scenes/spin/PrizePopup.h"
 #include "scenes/spin/WheelArt.h"
 
 namespace scenes::spin {
@@ -54,10 +55,11 @@ SpinWheel& BuildWheel(engine::Engine& e, GameObject& canvas) {
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         const float clockwise = share * static_cast<float>(i);
         const float rad = clockwise * std::numbers::pi_v<float> / 180;
-        auto& label = MakeLabel(
-            e, labels, "Sector" + std::to_string(i),
-            {{0.5f, 0.5f}, {kLabelRadius * std::sin(rad), kLabelRadius * std::cos(rad)}, {220, 90}},
-            "", 60);
+        auto& label = MakeLabel(e, labels, "Sector" + std::to_string(i),
+                                {{0.5f, 0.5f},
+                                 {kLabelRadius * std::sin(rad), kLabelRadius * std::cos(rad)},
+                                 {230, 100}},
+                                "", 66);
         label.Object().GetTransform().SetLocalEulerAngles({0, 0, -clockwise});
     }
     auto& burst = MakeRect(e, canvas, "Celebration", {{0.5f, 1}, {0, kWheelY}, {10, 10}})
@@ -93,10 +95,28 @@ InsuficientSpinsUiPanel& BuildNoSpinsPanel(engine::Engine& e, GameObject& canvas
         MakeButton(e, card, "WatchVideoButton", {{0.5f, 0}, {0, 150}, {660, 160}}, "WATCH VIDEO",
                    kGold, ENGINE_BIND(&screen, SpinScene::WatchVideoButtonClick));
     panel.watchVideoButton->BindInScene(SetActiveBinding(root, false));
-    panel.closeButton = MakeButton(e, card, "CloseButton", {{1, 1}, {-80, -80}, {120, 120}}, "X",
+    panel.closeButton = MakeButton(e, card, "CloseButton", {{1, 1}, {-95, -95}, {150, 150}}, "X",
                                    kPlum, SetActiveBinding(root, false));
     root.SetActive(false);
     return panel;
+}
+
+// The card that says what a turn paid, over the middle of the wheel; it takes no presses.
+void BuildPrizePopup(engine::Engine& e, GameObject& content, SpinWheel& wheel) {
+    auto& popup = content.AddComponent<PrizePopup>();
+    popup.wheel = wheel;
+    GameObject& card =
+        MakePanel(e, content, "PrizeCard", {{0.5f, 1}, {0, kWheelY}, {620, 300}}, kCard);
+    card.GetComponent<engine::ui::Image>()->pointerTarget = false;
+    AddGrowIn(card);
+    MakeLabel(e, card, "PrizeCaption", {{0.5f, 1}, {0, -70}, {560, 80}}, "YOU WON", 56, kInk)
+        .pointerTarget = false;
+    auto& amount = MakeLabel(e, card, "PrizeAmount", {{0.5f, 0}, {0, 100}, {560, 130}}, "", 110,
+                             widgets::kTitle);
+    amount.pointerTarget = false;
+    popup.card = card;
+    popup.amount = amount;
+    card.SetActive(false);
 }
 
 }  // namespace
@@ -122,6 +142,7 @@ void BuildSpinScene(engine::Engine& e) {
     AddPulse(button);
     button.Child(0).GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0, -25};
     MakeLabel(e, button, "ButtonCaption", {{0.5f, 1}, {0, -40}, {520, 60}}, "SPIN", 44);
+    BuildPrizePopup(e, content, *screen.spinWheel);
     screen.InsuficientPanel = BuildNoSpinsPanel(e, canvas, screen);  // its shade: the whole screen
 }
 

@@ -5,16 +5,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "scenes/widgets/Widgets.h"
+
 namespace scenes::spin {
 namespace {
 
 using engine::Color;
 
+// Deep enough for the white prize labels to read on every sector.
 constexpr std::array<Color, 4> kSectorColors{{
-    {0.95f, 0.38f, 0.6f, 1},
-    {0.2f, 0.72f, 0.7f, 1},
-    {1, 0.78f, 0.2f, 1},
-    {0.45f, 0.32f, 0.62f, 1},
+    widgets::kPink,
+    widgets::kTeal,
+    {0.75f, 0.33f, 0.02f, 1},
+    widgets::kPlum,
 }};
 constexpr Color kRim{1, 0.97f, 0.93f, 1};
 

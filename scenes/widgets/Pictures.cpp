@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,8 @@ struct Layer {
 constexpr Color kStarGold{1, 0.8f, 0.18f, 1};
 constexpr Color kStarGrey{0.62f, 0.6f, 0.7f, 1};
 constexpr Color kIconInk{0.28f, 0.2f, 0.45f, 1};
+constexpr Color kCoinRim{0.8f, 0.5f, 0.05f, 1};
+constexpr Color kCoinShine{1, 0.95f, 0.7f, 1};
 constexpr Color kOffRed{0.88f, 0.22f, 0.3f, 1};
 
 bool InPolygon(const std::vector<Vec2>& poly, Vec2 p) {
@@ -78,8 +82,14 @@ std::vector<Vec2> StarPoints(Vec2 centre, float outer, float inner) {
     return points;
 }
 
-// Paints the layers in order, four samples a pixel for soft edges.
+// Paints the layers in order, four samples a pixel for soft edges. A picture is painted once per
+// run and then shared under its name (pictures are never changed once painted): painting the
+// arrow anew was a tenth of a level's whole run.
 PictureRef Paint(int width, int height, const std::vector<Layer>& layers, std::string name) {
+    static std::mutex mutex;
+    static std::map<std::string, PictureRef, std::less<>> painted;
+    std::lock_guard lock(mutex);
+    if (const auto it = painted.find(name); it != painted.end()) return it->second;
     auto picture = std::make_shared<engine::ui::Picture>();
     picture->width = width;
     picture->height = height;
@@ -110,6 +120,7 @@ PictureRef Paint(int width, int height, const std::vector<Layer>& layers, std::s
             picture->pixels[at + 3] = static_cast<unsigned char>(std::lround(alpha * 255));
         }
     }
+    painted.emplace(picture->name, picture);
     return picture;
 }
 
@@ -121,13 +132,30 @@ Layer OffSlash() {
 }  // namespace
 
 PictureRef StarsPicture(int earned) {
+    // The picture is twice as wide as high: the stars' x reach is halved to keep them round,
+    // and each sits on a dark rim, so two stars read as two on any tile.
+    const auto star = [](Vec2 centre, float outer, float inner) {
+        std::vector<Vec2> points = StarPoints(centre, outer, inner);
+        for (Vec2& p : points) p.x = centre.x + (p.x - centre.x) * 0.5f;
+        return points;
+    };
     std::vector<Layer> layers;
     for (int i = 0; i < 2; ++i) {
         const Vec2 centre{0.25f + 0.5f * static_cast<float>(i), 0.54f};
-        layers.push_back(
-            {Polygon(StarPoints(centre, 0.46f, 0.2f)), i < earned ? kStarGold : kStarGrey});
+        layers.push_back({Polygon(star(centre, 0.47f, 0.22f)), kIconInk});
+        layers.push_back({Polygon(star(centre, 0.38f, 0.17f)), i < earned ? kStarGold : kStarGrey});
     }
     return Paint(128, 64, layers, "stars_" + std::to_string(earned));
+}
+
+PictureRef CoinPicture() {
+    const Vec2 centre{0.5f, 0.5f};
+    return Paint(64, 64,
+                 {{Disc(centre, 0.48f), kCoinRim},
+                  {Disc(centre, 0.38f), kStarGold},
+                  {Ring(centre, 0.22f, 0.29f), kCoinRim},
+                  {Disc({0.42f, 0.6f}, 0.07f), kCoinShine}},
+                 "coin");
 }
 
 PictureRef PadlockPicture() {

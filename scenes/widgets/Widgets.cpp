@@ -1,6 +1,7 @@
 #include "scenes/widgets/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Errors.h"
@@ -13,10 +14,34 @@
 #include "game/presentation/CanvasHelper.h"
 #include "game/presentation/SoundManager.h"
 #include "scenes/Feedback.h"
+#include "scenes/widgets/LandscapeLayout.h"
+#include "scenes/widgets/Pictures.h"
 
 namespace scenes::widgets {
 
 using engine::GameObject;
+
+namespace {
+
+float Linear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+float Luminance(engine::Color c) {
+    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+}
+
+}  // namespace
+
+float ContrastRatio(engine::Color a, engine::Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+engine::Color LabelColorOn(engine::Color color) {
+    constexpr float kReadable = 4.5f;
+    return ContrastRatio(engine::Color::White(), color) >= kReadable ? engine::Color::White()
+                                                                     : kInk;
+}
 
 float ButtonLabelSize(engine::Vec2 button, const std::string& label) {
     constexpr float kLabelShare = 0.42f;  // of the button's height, reads at arm's length
@@ -75,14 +100,16 @@ engine::ui::Button& MakeButton(engine::Engine& e, GameObject& parent, const std:
     AddPressFeedback(o);
     const float fits = ButtonLabelSize(place.size, label);
     MakeLabel(e, o, "Label", {{0.5f, 0.5f}, {}, place.size}, label,
-              fontSize > 0 ? std::min(fontSize, fits) : fits);
+              fontSize > 0 ? std::min(fontSize, fits) : fits, LabelColorOn(color));
     return button;
 }
 
 engine::ui::Text& MakeCoinBadge(engine::Engine& e, GameObject& parent, const Place& place) {
     GameObject& badge = MakePanel(e, parent, "CoinBadge", place, kPlum);
     const float h = place.size.y;
-    MakePanel(e, badge, "CoinIcon", {{0, 0.5f}, {h * 0.37f, 0}, {h * 0.47f, h * 0.47f}}, kGold);
+    MakeRect(e, badge, "CoinIcon", {{0, 0.5f}, {h * 0.37f, 0}, {h * 0.5f, h * 0.5f}})
+        .AddComponent<engine::ui::Image>()
+        .sprite = CoinPicture();
     const float width = place.size.x - h * 0.73f;  // right of the coin
     auto& coins =
         MakeLabel(e, badge, "CoinText", {{1, 0.5f}, {-width / 2 - h * 0.1f, 0}, {width, h * 0.67f}},
@@ -113,6 +140,7 @@ GameObject& FitToSafeArea(engine::Engine& e, GameObject& canvas) {
     // the screen must not open with its top row under the banner and then jump.
     helper.pixMax.y = CanvasHelper::kBannerStrip;
     helper.ApplySafeArea();
+    canvas.AddComponent<LandscapeLayout>();
     return panel;
 }
 

@@ -25,13 +25,21 @@ struct Place {
     engine::Vec2 size{100, 100};
 };
 
+// White labels read on the action colours at 4.5 : 1 or better; titles read on the sky.
 inline constexpr engine::Color kInk{0.16f, 0.12f, 0.28f, 1};     // dark text on light cards
 inline constexpr engine::Color kCard{1, 0.97f, 0.93f, 1};        // panel bodies
 inline constexpr engine::Color kDim{0.1f, 0.06f, 0.18f, 0.55f};  // behind a modal panel
-inline constexpr engine::Color kPink{0.95f, 0.38f, 0.6f, 1};     // the main action
-inline constexpr engine::Color kTeal{0.2f, 0.72f, 0.7f, 1};      // secondary actions
+inline constexpr engine::Color kPink{0.8f, 0.16f, 0.45f, 1};     // the main action
+inline constexpr engine::Color kTeal{0.04f, 0.5f, 0.5f, 1};      // secondary actions
 inline constexpr engine::Color kGold{1, 0.78f, 0.2f, 1};         // coins and rewards
 inline constexpr engine::Color kPlum{0.45f, 0.32f, 0.62f, 1};    // quiet actions
+inline constexpr engine::Color kTitle{0.72f, 0.1f, 0.4f, 1};     // screen titles on the sky
+
+// How far apart two colours read, from 1 (the same) to 21 (black on white), as the web's
+// accessibility rules measure it; the alpha of both is ignored.
+[[nodiscard]] float ContrastRatio(engine::Color a, engine::Color b);
+// The label colour that reads best on a button of `color`: white where it reads, ink otherwise.
+[[nodiscard]] engine::Color LabelColorOn(engine::Color color);
 
 // A child with a rectangle at `place`.
 engine::GameObject& MakeRect(engine::Engine& e, engine::GameObject& parent, const std::string& name,

@@ -1,6 +1,7 @@
 // Paced interstitials, the network order, and what frequency 0 switches off.
 #include <set>
 
+#include "game/ads/InterstitialGuard.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace ads_test {
@@ -8,15 +9,19 @@ namespace {
 
 class AdPacing : public AdsFixture {
   protected:
-    void SetUp() override { Launch(); }
+    // A player past the first levels, so that only the pacing decides.
+    void SetUp() override {
+        Launch();
+        engine.Prefs().SetInt("Level", InterstitialGuard::kNewcomerLevels);
+    }
 
     // One paced request; `ready` makes the primary interstitial playable first. True when it
-    // showed.
+    // showed. Requests are a minute of play apart, as far apart as the guard asks.
     bool Paced(bool ready) {
         if (ready) primary->MakeAvailable(kInterstitial);
         const int before = Shown(*primary, AdFormat::Interstitial);
         manager->ShowInterstitialAd();
-        Seconds(0.25);  // the interstitial closes again
+        Seconds(InterstitialGuard::kMinimumGap + 0.25);
         return Shown(*primary, AdFormat::Interstitial) > before;
     }
     // The request numbers from 1 to `requests` that showed an interstitial.
@@ -124,6 +129,29 @@ TEST_F(AdPacing, ARewardedRequestWithNoVideoIsOnePacedInterstitialRequest) {
     EXPECT_EQ(manager->fCount, 0);
     Seconds(0.5);
     EXPECT_FALSE(manager->canGiveReward());
+}
+
+TEST_F(AdPacing, NoneForANewcomerAndNeverTwoWithinAMinute) {
+    Settings(R"({"frequency": 1, "isChartBoostFirst": 1})");
+    primary->MakeAvailable(kInterstitial);
+    const auto request = [&] {
+        const int before = Shown(*primary, AdFormat::Interstitial);
+        manager->ShowInterstitialAd();
+        Seconds(0.25);
+        primary->MakeAvailable(kInterstitial);
+        return Shown(*primary, AdFormat::Interstitial) > before;
+    };
+    for (std::int32_t completed = 0; completed < InterstitialGuard::kNewcomerLevels; ++completed) {
+        engine.Prefs().SetInt("Level", completed);
+        EXPECT_FALSE(request()) << completed << " levels completed";
+    }
+    engine.Prefs().SetInt("Level", InterstitialGuard::kNewcomerLevels);
+    EXPECT_TRUE(request()) << "due since the newcomer's levels, shown once they are done";
+    EXPECT_FALSE(request()) << "a quarter of a second after the last one";
+    Seconds(InterstitialGuard::kMinimumGap - 1);
+    EXPECT_FALSE(request()) << "within the minute";
+    Seconds(1);
+    EXPECT_TRUE(request()) << "a minute after the last one";
 }
 
 TEST_F(AdPacing, AnErrorInTheWalkIsLoggedAndCountsAsNotShown) {

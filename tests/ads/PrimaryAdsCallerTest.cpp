@@ -1,4 +1,5 @@
 // The primary adapter: its start-up, its placements, its banner loop and its seven event logs.
+#include "game/playerdata/Settings.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace ads_test {
@@ -139,11 +140,16 @@ TEST_F(PrimaryAdapter, ABottomRequestDuringATopLoopIsIgnored) {
     EXPECT_EQ(primary->Recorded().bannerLoads.size(), 1u);
 }
 
-TEST_F(PrimaryAdapter, ACloseDoesNotStopALoopThatIsStillLoading) {
+// A screen that closes the banner keeps it away while it shows: a load still under way when it
+// closes does not bring the banner back; the next request does.
+TEST_F(PrimaryAdapter, ACloseStopsALoopThatIsStillLoadingUntilTheNextRequest) {
     primary->Timings().loadSeconds = 0.5;
     primary->SetFill(AdFormat::Banner, Fill::Ready);
     cbc->LoadandShowBannerBottom();
     cbc->CloseBanner();
+    Seconds(1.5);
+    EXPECT_FALSE(primary->Script().Banner().visible);
+    cbc->LoadandShowBannerBottom();
     Seconds(1.5);
     EXPECT_TRUE(primary->Script().Banner().visible);
     EXPECT_EQ(primary->Script().Banner().position, BannerPosition::BottomCenter);
@@ -151,6 +157,7 @@ TEST_F(PrimaryAdapter, ACloseDoesNotStopALoopThatIsStillLoading) {
 
 TEST_F(PrimaryAdapter, TheCoordinatorsBannerRequestsGoThroughThePrimaryNetwork) {
     Settings(R"({"frequency": 3})");
+    ::Settings::isCCPA_GDPR(true);  // consent answered: banners may show
     primary->SetFill(AdFormat::Banner, Fill::Ready);
     manager->ShowBannerAdTop();
     Frames(1);

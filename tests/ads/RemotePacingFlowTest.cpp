@@ -35,6 +35,7 @@ TEST(RemotePacingFlow, TheSecondNavigationShowsAnInterstitialWithFrequencyTwo) {
     const fs::path script = dir.Path() / "flow.scenario";
     driver_test::WriteAll(config, ConfigWith(server.Url("/good")));
     driver_test::WriteAll(script, R"(ads secondary interstitial ready
+pref set Level int 3
 http-wait
 pref set SelectedLevel int 1
 scene Game

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RestingIndex.h"
 #include "engine/physics/Shapes.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SweepAndPrune.h"
@@ -140,6 +143,45 @@ TEST(SweepAndPruneTest, FindsExactlyTheOverlappingBoundsAcrossFrames) {
                 if (bounds[i].Overlaps(bounds[j])) expected.emplace_back(i, j);
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, expected) << "frame " << frame;
+    }
+}
+
+// Against every box looked at: long boxes, boxes that leave, and boxes with no finite place among
+// the rest, over several batches of arrivals.
+TEST(RestingIndexTest, FindsExactlyTheRestingBoxesAQueryOverlaps) {
+    std::mt19937 gen(11);
+    std::uniform_real_distribution<float> along(0, 300), across(-3, 3), size(0.1f, 1.5f);
+    RestingIndex index;
+    std::vector<RestingIndex::Volume> resting, batch;
+    std::uint64_t nextId = 1;
+    const float nan = std::nanf("");
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 200; ++i) {
+            const Vec3 c{across(gen), across(gen), along(gen)};
+            const float s = size(gen);
+            batch.push_back({nextId++, Aabb::Around(c, {s, s, i % 50 == 0 ? 80.0f : s})});
+        }
+        batch.push_back({nextId++, Aabb{{0, 0, nan}, {0, 0, 1}}});
+        batch.push_back(
+            {nextId++, Aabb{{0, 0, -std::numeric_limits<float>::infinity()}, {0, 0, 1}}});
+        resting.insert(resting.end(), batch.begin(), batch.end());
+        index.Insert(batch);
+        for (int i = 0; i < 30; ++i) {  // some leave
+            const std::size_t at = gen() % resting.size();
+            index.Erase(resting[at].id, resting[at].box);
+            resting.erase(resting.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        ASSERT_EQ(index.Size(), resting.size());
+        for (int q = 0; q < 50; ++q) {
+            const Aabb query = Aabb::Around({across(gen), across(gen), along(gen)}, {1, 1, 4});
+            std::vector<std::uint64_t> found, expected;
+            index.ForEachOverlapping(query, [&](std::uint64_t id) { found.push_back(id); });
+            for (const auto& v : resting)
+                if (v.box.Overlaps(query)) expected.push_back(v.id);
+            std::sort(found.begin(), found.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(found, expected) << "round " << round << " query " << q;
+        }
     }
 }
 

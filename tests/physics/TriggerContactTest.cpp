@@ -146,7 +146,9 @@ TEST_F(TriggerContactTest, VolumesMovedByTransformWritesAreSeenWhereTheyAreNow) 
 }
 
 // A volume is worked out again only when something it is made from changed: each of these changes,
-// made after a step that saw the volume where it was, must still be seen at the next step.
+// made after a step that saw the volume where it was, must still be seen at the next step. Changes
+// of the transform chain are seen as well once the volumes have come to rest; the volume's own
+// fields are scene data, seen while it is new or moving.
 TEST_F(TriggerContactTest, EveryChangeAVolumeIsMadeFromIsSeenAtTheNextStep) {
     struct Parts {
         GameObject& item;
@@ -154,35 +156,65 @@ TEST_F(TriggerContactTest, EveryChangeAVolumeIsMadeFromIsSeenAtTheNextStep) {
         GameObject& near;  // a root close to the gate
     };
     using Change = std::function<void(Parts&)>;
-    const std::vector<std::pair<std::string, Change>> changes = {
-        {"its radius", [](Parts& p) { p.item.GetComponent<SphereCollider>()->radius = 5; }},
+    struct Case {
+        std::string what;
+        Change change;
+        bool seenAtRest;
+    };
+    const std::vector<Case> changes = {
+        {"its radius", [](Parts& p) { p.item.GetComponent<SphereCollider>()->radius = 5; }, false},
         {"its center",
          [](Parts& p) {
              p.item.GetComponent<SphereCollider>()->center = {0, 0, 4};
-         }},
+         },
+         false},
         {"a grandparent's place",
          [](Parts& p) {
              p.top.GetTransform().SetLocalPosition({0, 0, 4});
-         }},
-        {"a grandparent's scale", [](Parts& p) { p.top.GetTransform().SetLocalScale(4); }},
-        {"its parent", [](Parts& p) { p.item.SetParent(&p.near, false); }},
+         },
+         true},
+        {"a grandparent's scale", [](Parts& p) { p.top.GetTransform().SetLocalScale(4); }, true},
+        {"its parent", [](Parts& p) { p.item.SetParent(&p.near, false); }, true},
     };
     engine.Scenes().Add("Empty", [](Engine&) {});
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        engine.LoadSceneNow("Empty");
-        GameObject& top = Object("top");
-        GameObject& item = Volume("item", {0, 0, 1}, "", true, &Object("middle", &top));
-        Volume("gate", {0, 0, 5});
-        GameObject& near = Object("near");
-        near.GetTransform().SetPosition({0, 0, 4.5f});
-        Frames(2);
-        ASSERT_THAT(TakeHeard(), IsEmpty());
-        Parts parts{item, top, near};
-        change(parts);
-        Frames(1);
-        EXPECT_THAT(TakeHeard(), ElementsAre("item<-gate()", "gate<-item()"));
+    for (const auto& [what, change, seenAtRest] : changes) {
+        for (const int stillFrames : {2, 60}) {
+            if (stillFrames > 2 && !seenAtRest) continue;
+            SCOPED_TRACE(what + " after " + std::to_string(stillFrames) + " still frames");
+            engine.LoadSceneNow("Empty");
+            GameObject& top = Object("top");
+            GameObject& item = Volume("item", {0, 0, 1}, "", true, &Object("middle", &top));
+            Volume("gate", {0, 0, 5});
+            GameObject& near = Object("near");
+            near.GetTransform().SetPosition({0, 0, 4.5f});
+            Frames(stillFrames);
+            ASSERT_THAT(TakeHeard(), IsEmpty());
+            Parts parts{item, top, near};
+            change(parts);
+            Frames(1);
+            EXPECT_THAT(TakeHeard(), ElementsAre("item<-gate()", "gate<-item()"));
+        }
     }
+}
+
+// Volumes at rest keep their contacts: one that moves again while still overlapping is not told
+// again, one that leaves and comes back is, and a rested pair parted by a move enters anew.
+TEST_F(TriggerContactTest, RestedVolumesKeepTheirContactsUntilTheyMove) {
+    GameObject& runner = Volume("runner", {0, 0, 0});
+    Volume("coin", {0, 0, 0.5f});
+    Volume("far", {0, 0, 40});
+    Frames(60);
+    EXPECT_THAT(TakeHeard(), ElementsAre("runner<-coin()", "coin<-runner()"));
+    runner.GetTransform().SetPosition({0, 0, 0.1f});  // wakes, still overlapping
+    Frames(60);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    runner.GetTransform().SetPosition({0, 0, 40});  // at the far one, through the rested index
+    Frames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("runner<-far()", "far<-runner()"));
+    Frames(60);
+    runner.GetTransform().SetPosition({0, 0, 0});
+    Frames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("runner<-coin()", "coin<-runner()"));
 }
 
 TEST_F(TriggerContactTest, ADestroyedObjectLeavesTheWorld) {

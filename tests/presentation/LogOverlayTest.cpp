@@ -51,6 +51,23 @@ TEST_F(LogOverlayTest, ShowsTheLastThreeMessagesEachOnItsOwnLine) {
     EXPECT_THAT(Lines(label->text), ::testing::Not(::testing::Contains("unseen")));
 }
 
+// The lines are kept in a ring of maxLines: a limit changed between messages keeps the newest.
+TEST_F(LogOverlayTest, AChangedLimitKeepsTheNewestLines) {
+    for (int i = 1; i <= 4; ++i) engine::Log::Info("m" + std::to_string(i));
+    Frames(1);
+    EXPECT_EQ(label->text, "m2\nm3\nm4\n");
+    overlay->maxLines = 2;
+    engine::Log::Info("m5");
+    Frames(1);
+    EXPECT_EQ(label->text, "m4\nm5\n");
+    overlay->maxLines = 4;
+    engine::Log::Info("m6");
+    engine::Log::Info("m7");
+    engine::Log::Info("m8");
+    Frames(1);
+    EXPECT_EQ(label->text, "m5\nm6\nm7\nm8\n");
+}
+
 TEST_F(LogOverlayTest, MessagesFromSeveralThreadsReachTheLabelOnTheMainThread) {
     overlay->maxLines = 1000;
     constexpr int kThreads = 4;

@@ -51,26 +51,50 @@ TEST_F(ConsentScreensTest, TheTermsButtonClicksAndOpensThePageThroughThePlatform
     EXPECT_EQ(Scene(), "CCPAScene");
 }
 
-TEST_F(ConsentScreensTest, TheTrackingWaitMovesOnAfterFiveSecondsWhateverItsSwitchHolds) {
+// No platform of this build asks about tracking: the wait lasts as long as its card takes to read.
+TEST_F(ConsentScreensTest, TheTrackingWaitMovesOnOnceReadWhateverItsSwitchHolds) {
     Settings::isCCPA_GDPR(true);  // home stays home
     for (const bool once : {true, false}) {
         engine.Scenes().Add("Tracking", [once](engine::Engine& e) {
             e.CreateObject("ATT").AddComponent<ATTChecker>().SHOW_ATT_ONE_TIME = once;
         });
         Open("Tracking");
-        Seconds(4.9);
+        Seconds(ATTChecker::kNoPromptSeconds - 0.1);
         EXPECT_EQ(Scene(), "Tracking") << once;
         Seconds(0.15);
         EXPECT_EQ(Scene(), "HomeScreen") << once;
     }
 }
 
-TEST_F(ConsentScreensTest, ThePrivacyPolicyTakesOffTheBannerAndItsAgreeGoesHome) {
+TEST_F(ConsentScreensTest, NoBannerShowsBeforeTheConsentQuestionIsAnswered) {
     primary->SetFill(platform::simads::AdFormat::Banner, platform::simads::Fill::Ready);
+    Open("HomeScreen");  // a fresh install: home sends the player to the question
+    Seconds(3);
+    EXPECT_EQ(Scene(), "CCPAScene");
+    EXPECT_FALSE(primary->Script().Banner().visible);
+    Find<CCPA>().OnAgreeButtonClick();
+    Frames(1);
+    Open("HomeScreen");
+    Seconds(2);
+    EXPECT_TRUE(primary->Script().Banner().visible) << "answered: home shows the banner";
+}
+
+TEST_F(ConsentScreensTest, ThePrivacyPolicyKeepsTheBannerAwayOnEveryPageAndItsAgreeGoesHome) {
+    Settings::isCCPA_GDPR(true);
+    primary->SetFill(platform::simads::AdFormat::Banner, platform::simads::Fill::Ready);
+    primary->Timings().loadSeconds = 1;
     manager->ShowBannerAdTop();
     Seconds(2);
+    Seconds(2);
     ASSERT_TRUE(primary->Script().Banner().visible) << "a screen before showed a banner";
+    manager->DestroyBanner();
+    manager->ShowBannerAdTop();  // a banner still loading as the policy opens
     Open("PrivacyPolicyScene");
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_FALSE(primary->Script().Banner().visible) << "page " << page + 1;
+        engine.input.keysDown.insert(engine::Key::Right);
+        Seconds(2);
+    }
     EXPECT_FALSE(primary->Script().Banner().visible);
     Find<PrivacyPolicy>().OnAgreeButtonClick();
     EXPECT_EQ(engine.Prefs().GetInt("isPP", 0), 1);

@@ -6,9 +6,9 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/SceneNames.h"
 #include "game/playerdata/Settings.h"
 #include "game/presentation/CanvasHelper.h"
-#include "game/SceneNames.h"
 #include "tests/screens/ScreensFixture.h"
 
 namespace screens_test {
@@ -28,9 +28,13 @@ class SafeAreaScreensTest : public ScreensFixture {
                 (s.height - CanvasHelper::kBannerStrip) / scale};
     }
     // Inside a scroll view content may leave the band: the view clips it and the player scrolls.
+    // A piece shrunk to fit a screen on its side is measured as drawn by the screen checks (this
+    // one reads the rectangles before any object's scale).
     [[nodiscard]] static bool Scrolls(engine::GameObject& o) {
         for (engine::GameObject* p = o.Parent(); p; p = p->Parent())
-            if (p->GetComponent<engine::ui::ScrollView>()) return true;
+            if (p->GetComponent<engine::ui::ScrollView>() ||
+                p->GetTransform().LocalScale().y != 1.0f)
+                return true;
         return false;
     }
 };

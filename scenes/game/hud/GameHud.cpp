@@ -17,6 +17,7 @@
 #include "scenes/game/hud/ResultPanel.h"
 #include "scenes/game/hud/RunMeter.h"
 #include "scenes/game/hud/StartPanel.h"
+#include "scenes/widgets/LandscapeLayout.h"
 #include "scenes/widgets/Pictures.h"
 
 namespace scenes::game::hud {
@@ -73,9 +74,12 @@ TopRow BuildTopRow(engine::Engine& e, GameObject& canvas, CanvasController& hud)
     BuildLevelBadge(e, canvas, hud);
     GameObject& coinIcon = BuildCoinBadge(e, canvas, hud);
     hud.scoreText =
-        MakeLabel(e, canvas, "ScoreText", {{0.5f, 1}, {0, kRowY - 160}, {500, 110}}, "", 84);
-    return {MakeButton(e, canvas, "PauseButton", {{0.5f, 1}, {0, kRowY}, {150, 150}}, "II", kTeal,
-                       ENGINE_BIND(&hud, CanvasController::PauseButtonClick)),
+        MakeLabel(e, canvas, "ScoreText", {{0.5f, 1}, {0, kRowY - 160}, {500, 110}}, "", 84, kInk);
+    // Beside the level badge, in the corner: clear of the far end of the road, where what is
+    // coming appears, in either orientation.
+    constexpr float kPauseX = kEdge + 260 + kEdge + 75;
+    return {MakeButton(e, canvas, "PauseButton", {{0, 1}, {kPauseX, kRowY}, {150, 150}}, "II",
+                       kTeal, ENGINE_BIND(&hud, CanvasController::PauseButtonClick)),
             coinIcon};
 }
 
@@ -100,10 +104,10 @@ RunMeter& BuildRunMeter(engine::Engine& e, GameObject& canvas) {
     auto& meter = root.AddComponent<RunMeter>();
     constexpr engine::Vec2 kSize{300, 150};
     GameObject& body = MakePanel(e, root, "MeterBody", {{0.5f, 0.5f}, {0, kSize.y / 2}, kSize},
-                                 {0.1f, 0.06f, 0.18f, 0.55f});
+                                 {0.1f, 0.06f, 0.18f, 0.82f});
     meter.body = body;
     MakePanel(e, body, "MeterCoin", {{0, 1}, {48, -42}, {44, 44}}, kGold);
-    meter.moneyText = MakeLabel(e, body, "MeterMoney", {{0.5f, 1}, {25, -42}, {200, 60}}, "", 52);
+    meter.moneyText = MakeLabel(e, body, "MeterMoney", {{0.5f, 1}, {25, -42}, {200, 70}}, "", 52);
     meter.tierText =
         MakeLabel(e, body, "MeterTier", {{0.5f, 0.5f}, {0, -8}, {280, 40}}, "", 30, kGold);
     constexpr float kStep = 38, kGap = 6;
@@ -130,7 +134,7 @@ engine::ui::Image& BuildHitFlash(engine::Engine& e, GameObject& canvas) {
 void BuildPlayHint(engine::Engine& e, GameObject& canvas) {
     constexpr engine::Vec2 kSize{760, 300};
     GameObject& card =
-        MakePanel(e, canvas, "PlayHint", {{0.5f, 0}, {0, 520}, kSize}, {0.1f, 0.06f, 0.18f, 0.6f});
+        MakePanel(e, canvas, "PlayHint", {{0.5f, 0}, {0, 520}, kSize}, {0.1f, 0.06f, 0.18f, 0.82f});
     auto& hint = card.AddComponent<PlayHint>();
     MakeLabel(e, card, "HintTitle", {{0.5f, 1}, {0, -60}, {700, 80}}, "HOLD AND DRAG", 64);
     MakeLabel(e, card, "HintLine", {{0.5f, 1}, {0, -125}, {700, 50}}, "TO WALK AND STEER", 38,
@@ -165,6 +169,8 @@ GameHud BuildGameHud(engine::Engine& e) {
     made.hitFlash = &BuildHitFlash(e, canvas);
     // The top row keeps to the safe area; drawn above the meter and the veil.
     GameObject& safeArea = widgets::FitToSafeArea(e, canvas);
+    // On its side the level keeps its corners: the road runs up the middle of the screen.
+    canvas.GetComponent<widgets::LandscapeLayout>()->fold = false;
     const TopRow top = BuildTopRow(e, safeArea, hud);
     engine::ui::Button& pause = top.pause;
     BuildPlayHint(e, canvas);

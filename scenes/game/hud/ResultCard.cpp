@@ -9,7 +9,9 @@
 namespace scenes::game::hud {
 namespace {
 
-constexpr engine::Color kStarOff{0.16f, 0.12f, 0.28f, 0.18f};
+// Both read on the card: an amber star for one earned, a muted slot for one missed.
+constexpr engine::Color kStarOn{0.9f, 0.42f, 0, 1};
+constexpr engine::Color kStarOff{0.55f, 0.5f, 0.64f, 1};
 
 }  // namespace
 
@@ -26,7 +28,7 @@ void ResultCard::OnEnabled() {
     const int earned = ScoreUpdate::StarsFor(GameManager::welthStatus);
     for (int i = 0; i < static_cast<int>(stars.size()); ++i)
         if (stars[static_cast<std::size_t>(i)])
-            stars[static_cast<std::size_t>(i)]->color = i < earned ? kGold : kStarOff;
+            stars[static_cast<std::size_t>(i)]->color = i < earned ? kStarOn : kStarOff;
 }
 
 }  // namespace scenes::game::hud

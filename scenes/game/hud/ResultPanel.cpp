@@ -15,8 +15,9 @@ namespace {
 
 using engine::GameObject;
 
-constexpr engine::Vec2 kMainButton{600, 170};
-constexpr engine::Vec2 kNavButton{280, 150};
+// A thumb's size even on the card shrunk to fit a phone on its side.
+constexpr engine::Vec2 kMainButton{600, 180};
+constexpr engine::Vec2 kNavButton{280, 176};
 constexpr float kNavSpacing = 310;
 
 // A burst of gold flakes where the doubled coins come from.
@@ -47,7 +48,7 @@ void BuildRewardPart(engine::Engine& e, GameObject& body, GameCompleteUIPanel& p
                    kGold, ENGINE_BIND(&panel, GameCompleteUIPanel::ButtonClick2X));
     panel.reward2XTxt = twice.Object().GetComponentInChildren<engine::ui::Text>(true);
     panel.nothanksBTN =
-        MakeButton(e, offer, "NoThanksButton", {{0.5f, 0.5f}, {0, -110}, {480, 140}}, "NO THANKS",
+        MakeButton(e, offer, "NoThanksButton", {{0.5f, 0.5f}, {0, -125}, {480, 176}}, "NO THANKS",
                    kPlum, ENGINE_BIND(&panel, GameCompleteUIPanel::OnCollectButtonClick))
             .Object();
 }
@@ -58,7 +59,7 @@ void BuildStars(engine::Engine& e, GameObject& body, ResultCard& card) {
     card.starsRow = row;
     for (int i = 0; i < 2; ++i)
         card.stars[static_cast<std::size_t>(i)] =
-            MakeLabel(e, row, "Star", {{0.5f, 0.5f}, {i == 0 ? -80.0f : 80.0f, 0}, {140, 130}},
+            MakeLabel(e, row, "Star", {{0.5f, 0.5f}, {i == 0 ? -80.0f : 80.0f, 0}, {150, 170}},
                       "\u2605", 130, kGold);
 }
 
@@ -69,7 +70,7 @@ void BuildLossPart(engine::Engine& e, GameObject& body, ResultCard& card) {
     card.lossText =
         MakeLabel(e, part, "LossText", {{0.5f, 0.5f}, {0, 40}, {860, 90}}, "", 60, kInk);
     card.adviceText =
-        MakeLabel(e, part, "LossAdvice", {{0.5f, 0.5f}, {0, -50}, {860, 60}}, "", 38, kPlum);
+        MakeLabel(e, part, "LossAdvice", {{0.5f, 0.5f}, {0, -70}, {860, 110}}, "", 38, kInk);
     part.SetActive(false);
 }
 

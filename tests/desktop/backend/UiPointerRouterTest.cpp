@@ -117,15 +117,21 @@ TEST_F(UiPointerRouterTest, PointerListenerHearsPressLeaveEnterAndRelease) {
 }
 
 TEST_F(UiPointerRouterTest, SliderFollowsThePointerAcrossItsTrack) {
-    engine::GameObject& o = Rect(nullptr, {0.5f, 0.5f}, {1000, 80});  // x 40..1040
+    // x 40..1040; the knob (48 wide) travels inside it, its centre from 64 to 1016.
+    engine::GameObject& o = Rect(nullptr, {0.5f, 0.5f}, {1000, 80});
     auto& slider = o.AddComponent<engine::ui::Slider>();
     std::vector<float> changes;
     slider.onValueChanged.Register(
         engine::Callback<float>::Lambda([&](float v) { changes.push_back(v); }));
-    Press({290, 960});
+    Press({302, 960});
     Move({2000, 960});  // past the end: clamped
     Release({2000, 960});
     EXPECT_EQ(changes, (std::vector<float>{0.25f, 1.0f}));
+    // At full, the right half of the knob lies inside the slider and takes a drag.
+    Press({1036, 960});
+    Move({540, 960});
+    Release({540, 960});
+    EXPECT_EQ(changes.back(), 0.5f);
 }
 
 TEST_F(UiPointerRouterTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicking) {

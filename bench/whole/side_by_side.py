@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""The whole-process figures of the shipped binaries, side by side with the general-purpose engine's
+runner project (the peer in ../shared/peers/godot-runner), in one run, interleaved, medians.
+
+  bench/whole/side_by_side.py [--runs N] [--build build/release] [--peer DIR] [--no-peer]
+
+Each round runs, one after another: the peer's 10-patch level (godot3-server --fixed-fps 60), level
+1 for 70 s with the careful autopilot in `tressrun --headless` and in `tressrun-headless`, and a
+launch of each binary that ends after its first frame (its start-up). Per frame is the whole
+process's wall time over its frames; peak RSS is the process's own (wait4). A run that fails, or
+whose level does not end won, stops the bench with its output.
+"""
+import argparse, os, re, statistics, subprocess, sys, tempfile, time
+
+LEVEL = """pref set SelectedLevel int 0
+scene Game
+autopilot rich
+seconds 70
+expect game isGameOver True
+expect game finalPatchRuning False
+"""
+LEVEL_FRAMES = 70 * 60
+
+
+def run(argv, env=None):
+    """Wall seconds, peak RSS in MB and the output of one process."""
+    start = time.perf_counter()
+    p = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
+    out = p.stdout.read().decode(errors="replace")
+    _, status, usage = os.wait4(p.pid, 0)
+    wall = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit("failed: %s\n%s" % (" ".join(argv), out[-2000:]))
+    return wall, usage.ru_maxrss / 1024.0, out
+
+
+def ours(binary, script, frames):
+    argv = [binary, "--headless", "--quiet", "--script", script]
+    wall, rss, out = run(argv)
+    if "FAIL:" in out or "error:" in out:
+        sys.exit("the run failed: %s\n%s" % (" ".join(argv), out[-2000:]))
+    return {"wall_ms": wall * 1e3, "us_per_frame": wall * 1e6 / frames if frames else 0,
+            "rss_mb": rss}
+
+
+def peer(path):
+    launch_ms = time.time() * 1000.0
+    wall, rss, out = run(["godot3-server", "--path", path, "--fixed-fps", "60"],
+                         env=dict(os.environ, RUNNER_PATCHES="10"))
+    kv = dict(re.findall(r"(\w+)=([^\s]+)", out))
+    if "frames" not in kv:
+        sys.exit("the peer printed no summary:\n" + out[-2000:])
+    frames = int(kv["frames"])
+    return {"wall_ms": wall * 1e3, "us_per_frame": wall * 1e6 / frames, "rss_mb": rss,
+            "first_frame_ms": int(kv["first_frame_unix_ms"]) - launch_ms}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = os.path.dirname(os.path.dirname(here))
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--runs", type=int, default=7)
+    ap.add_argument("--build", default=os.path.join(root, "build", "release"))
+    ap.add_argument("--peer", default=os.path.join(root, "..", "shared", "peers", "godot-runner"))
+    ap.add_argument("--no-peer", action="store_true")
+    a = ap.parse_args()
+    work = tempfile.mkdtemp(prefix="tr_side_by_side_")
+    level = os.path.join(work, "level1.scenario")
+    empty = os.path.join(work, "empty.scenario")
+    with open(level, "w") as f:
+        f.write(LEVEL)
+    open(empty, "w").close()
+    window, headless = os.path.join(a.build, "tressrun"), os.path.join(a.build, "tressrun-headless")
+    rows = {k: [] for k in ("peer", "tressrun --headless", "tressrun-headless",
+                            "start tressrun --headless", "start tressrun-headless")}
+    for _ in range(a.runs):
+        if not a.no_peer:
+            rows["peer"].append(peer(a.peer))
+        rows["tressrun --headless"].append(ours(window, level, LEVEL_FRAMES))
+        rows["tressrun-headless"].append(ours(headless, level, LEVEL_FRAMES))
+        rows["start tressrun --headless"].append(ours(window, empty, 0))
+        rows["start tressrun-headless"].append(ours(headless, empty, 0))
+    med = lambda rs, k: statistics.median(r[k] for r in rs)
+    print("medians of %d interleaved runs" % a.runs)
+    print("%-28s %10s %12s %9s %8s" % ("", "wall ms", "us/frame", "RSS MB", "x peer"))
+    base = med(rows["peer"], "us_per_frame") if rows["peer"] else None
+    for name, rs in rows.items():
+        if not rs:
+            continue
+        per = med(rs, "us_per_frame")
+        ratio = "%.1f" % (base / per) if base and per else ""
+        print("%-28s %10.2f %12.3f %9.1f %8s" % (name, med(rs, "wall_ms"), per,
+                                                 med(rs, "rss_mb"), ratio))
+    if rows["peer"]:
+        print("peer first frame after launch: %.1f ms" % med(rows["peer"], "first_frame_ms"))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,76 @@
+#pragma once
+// The volumes at rest, sorted along one axis by their lower bound, so that a moving volume finds
+// the resting ones it may touch by a binary search instead of a look at each. Most volumes of a
+// level never move: they join this index once and are not looked at again until something near
+// them moves.
+//
+// Volumes far longer than the rest along the axis are kept apart and looked at by every query, so
+// that one long volume does not widen every search. A volume that leaves is only marked gone, and
+// the gaps are closed at the next Insert.
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Aabb.h"
+
+namespace engine::physics {
+
+class RestingIndex {
+  public:
+    struct Volume {
+        std::uint64_t id = 0;
+        Aabb box;
+    };
+
+    // Adds volumes (ids not yet in the index); `added` is left empty, its capacity kept.
+    void Insert(std::vector<Volume>& added);
+    // Takes out the volume of that id, indexed with that box.
+    void Erase(std::uint64_t id, const Aabb& box);
+    [[nodiscard]] std::size_t Size() const { return size_; }
+
+    // Calls fn(id) for every resting volume whose box overlaps `box`, in no particular order.
+    template <class Fn>
+    void ForEachOverlapping(const Aabb& box, Fn&& fn) const;
+
+  private:
+    struct Entry {
+        float lo = 0;          // along axis_
+        std::uint64_t id = 0;  // 0: gone
+        Aabb box;
+    };
+    [[nodiscard]] float Lo(const Aabb& b) const;
+    [[nodiscard]] float Hi(const Aabb& b) const;
+    [[nodiscard]] bool IsLong(const Aabb& b) const;
+    void Rebuild();
+
+    std::vector<Entry> sorted_;  // by (lo, id)
+    std::vector<Entry> long_;
+    std::vector<Entry> scratch_;
+    int axis_ = 2;
+    float longest_ = 0;  // the longest extent along the axis among sorted_, gone ones included
+    float typical_ = 0;  // extents beyond a few times this are long
+    std::size_t size_ = 0;
+    std::size_t gone_ = 0;
+};
+
+template <class Fn>
+void RestingIndex::ForEachOverlapping(const Aabb& box, Fn&& fn) const {
+    for (const Entry& e : long_)
+        if (e.id != 0 && e.box.Overlaps(box)) fn(e.id);
+    // Every entry that can reach `box` starts within `longest_` below its lower bound.
+    const float from = Lo(box) - longest_;
+    const float to = Hi(box);
+    std::size_t lo = 0, hi = sorted_.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (sorted_[mid].lo < from)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    for (std::size_t i = lo; i < sorted_.size() && sorted_[i].lo <= to; ++i) {
+        const Entry& e = sorted_[i];
+        if (e.id != 0 && e.box.Overlaps(box)) fn(e.id);
+    }
+}
+
+}  // namespace engine::physics
