@@ -41,6 +41,8 @@ Engine::Engine(std::unique_ptr<PreferenceStore> prefs)
 }
 
 Engine::~Engine() {
+    // A worker thread posts what it finishes: it ends before the posted-event queue goes.
+    device.work.reset();
     UnloadActive();
     std::vector<std::shared_ptr<GameObject>> survivors = survivors_.roots_;
     for (auto& root : survivors) DestroyObjectNow(*root);
@@ -257,6 +259,7 @@ void Engine::UnloadActive() {
 
 void Engine::SwitchScene(const std::string& name) {
     const SceneBuilder* builder = registry_.Find(name);
+    if (beforeSceneSwitch) beforeSceneSwitch(name);
     UnloadActive();
     ++sceneLoads_;
     active_ = std::make_unique<Scene>(name);

@@ -109,6 +109,10 @@ class Engine {
     // End of step (a): set by a platform service that delivers on the frame loop by polling (due
     // notifications, for one).
     std::function<void()> platformStep;
+    // Called as a scene switch begins, before the replaced scene is unloaded, with the new scene's
+    // name: the store and the generator still hold what the old scene left (a session recording
+    // keeps them as a point to restart from).
+    std::function<void(const std::string& name)> beforeSceneSwitch;
 
     // Calls a lifecycle entry point, logging an error that escapes it: the entry point ends there
     // and the game goes on.

@@ -28,7 +28,14 @@ constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
-std::optional<nlohmann::json> ParseObject(std::string_view text, std::string& error) {
+std::optional<nlohmann::json> ParseObject(std::string_view text, std::string& error,
+                                          const JsonLimits& limits) {
+    JsonScan scan = ScanJsonText(text, limits);
+    if (!scan.error.empty()) {
+        error = std::move(scan.error);
+        return std::nullopt;
+    }
+    if (scan.rewritten) text = *scan.rewritten;
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text.begin(), text.end());
@@ -113,6 +120,10 @@ nlohmann::json WriteScalar(bool value) {
     return value;
 }
 
+}  // namespace engine::json_detail
+
+namespace engine {
+
 void LogWrongTypes(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
     // A long list of bad elements still gives a line that fits a log view.
@@ -126,6 +137,10 @@ void LogWrongTypes(const std::vector<std::string>& paths) {
     text += paths.size() == 1 ? "; it keeps its default" : "; they keep their defaults";
     Log::Warning(text);
 }
+
+}  // namespace engine
+
+namespace engine::json_detail {
 
 std::string Dump(const nlohmann::json& json) {
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

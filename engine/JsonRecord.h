@@ -12,6 +12,8 @@
 //   };
 //
 // Reading rules:
+// - The text is first held to JsonLimits (size, nesting; see JsonScan.h): past them it is an error.
+//   A number too large for a double reads as the largest one of its sign.
 // - The text must be one JSON object. Anything else (malformed, empty, an array, a number …) is an
 //   error and the target is left as it was.
 // - Keys match fields by exact name; other keys are ignored; a missing key leaves the field at the
@@ -38,6 +40,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/JsonScan.h"
 
 namespace engine {
 
@@ -80,7 +84,8 @@ struct JsonResult {
 namespace json_detail {
 
 // The document's top-level object, or nothing with `error` set.
-[[nodiscard]] std::optional<nlohmann::json> ParseObject(std::string_view text, std::string& error);
+[[nodiscard]] std::optional<nlohmann::json> ParseObject(std::string_view text, std::string& error,
+                                                        const JsonLimits& limits);
 
 // Each returns false, leaving `out` alone, when the JSON value has the wrong type.
 [[nodiscard]] bool ReadScalar(const nlohmann::json& json, std::int32_t& out);
@@ -94,9 +99,6 @@ namespace json_detail {
 [[nodiscard]] nlohmann::json WriteScalar(bool value);
 
 [[nodiscard]] std::string Dump(const nlohmann::json& json);
-
-// One log warning naming the fields of a document that had the wrong type (nothing when none had).
-void LogWrongTypes(const std::vector<std::string>& paths);
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -160,10 +162,16 @@ void ReadValue(const nlohmann::json& json, T& out, const std::string& path,
 
 // ---- reading ----------------------------------------------------------------------------------
 
+// One log warning naming the fields of a document that had the wrong type (nothing when none had).
+void LogWrongTypes(const std::vector<std::string>& paths);
+
+// A plain function of the text, safe to call on any thread (it logs nothing).
 template <JsonRecordType Record>
-[[nodiscard]] JsonResult<Record> ParseJsonRecord(std::string_view text) {
+[[nodiscard]] JsonResult<Record> ParseJsonRecord(std::string_view text,
+                                                 const JsonLimits& limits = {}) {
     JsonResult<Record> result;
-    const std::optional<nlohmann::json> object = json_detail::ParseObject(text, result.error);
+    const std::optional<nlohmann::json> object =
+        json_detail::ParseObject(text, result.error, limits);
     if (!object) return result;
     Record record{};
     json_detail::ReadFields(*object, record, std::string(), result.warnings);
@@ -179,7 +187,7 @@ template <JsonRecordType Record>
                                 std::string* errorText = nullptr,
                                 std::vector<std::string>* warnings = nullptr) {
     JsonResult<Record> result = ParseJsonRecord<Record>(text);
-    json_detail::LogWrongTypes(result.warnings);
+    LogWrongTypes(result.warnings);
     if (warnings != nullptr) *warnings = std::move(result.warnings);
     if (!result.value) {
         if (errorText != nullptr) *errorText = std::move(result.error);

@@ -25,7 +25,15 @@ void Record(bool isFloat, double a, double b) {
 
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { S().state = seed * 0x9E3779B97F4A7C15ull + 1; }
+void Random::Seed(std::uint64_t seed) {
+    S().state = seed * 0x9E3779B97F4A7C15ull + 1;
+}
+std::uint64_t Random::State() {
+    return S().state;
+}
+void Random::SetState(std::uint64_t state) {
+    S().state = state;
+}
 
 // splitmix64: small, fast and good enough for gameplay.
 std::uint64_t Random::NextBits() {
@@ -45,8 +53,8 @@ int Random::Range(int a, int b) {
     if (b <= a) return a;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
     // Multiply-shift keeps the bias below 2^-32 for any int span.
-    const std::uint64_t pick = static_cast<std::uint64_t>(
-        (static_cast<unsigned __int128>(NextBits()) * span) >> 64);
+    const std::uint64_t pick =
+        static_cast<std::uint64_t>((static_cast<unsigned __int128>(NextBits()) * span) >> 64);
     return static_cast<int>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(pick));
 }
 
@@ -63,9 +71,15 @@ float Random::Range(float a, float b) {
     return std::clamp(a + (b - a) * t, std::min(a, b), std::max(a, b));
 }
 
-void Random::ScriptNext(int value) { S().scriptedInts.push_back(value); }
-void Random::ScriptNext(float value) { S().scriptedFloats.push_back(value); }
-const std::deque<Random::Draw>& Random::RecentDraws() { return S().recent; }
+void Random::ScriptNext(int value) {
+    S().scriptedInts.push_back(value);
+}
+void Random::ScriptNext(float value) {
+    S().scriptedFloats.push_back(value);
+}
+const std::deque<Random::Draw>& Random::RecentDraws() {
+    return S().recent;
+}
 void Random::ClearScript() {
     S().scriptedInts.clear();
     S().scriptedFloats.clear();

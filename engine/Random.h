@@ -9,8 +9,11 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void Seed(std::uint64_t seed);
+    // The generator's whole state: what a replay that starts mid-session sets back.
+    [[nodiscard]] static std::uint64_t State();
+    static void SetState(std::uint64_t state);
     [[nodiscard]] static int Range(int a, int b);
     [[nodiscard]] static float Range(float a, float b);
     [[nodiscard]] static float Value() { return Range(0.0f, 1.0f); }
@@ -26,7 +29,7 @@ public:
     [[nodiscard]] static const std::deque<Draw>& RecentDraws();
     static void ClearScript();
 
-private:
+  private:
     [[nodiscard]] static std::uint64_t NextBits();
 };
 

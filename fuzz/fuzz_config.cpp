@@ -37,8 +37,10 @@ class MemoryFile {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static MemoryFile file;
+    // The bundled file is the same for every input: read once, as each launch reads it.
+    static const app::AppConfig bundled = app::LoadAppConfig(app::BundledConfigFile());
     try {
-        const app::AppConfig config = app::ReadAppConfig(file.Holding(data, size));
+        const app::AppConfig config = app::WithOverrides(bundled, file.Holding(data, size));
         (void)config.Value("adSettingsUrl");
     } catch (const std::runtime_error&) {
     }

@@ -1,50 +1,39 @@
 // The preference values a launch reads, as a store file on the device may hold them after a bad
 // write, another app version or a hand edit: any rows in the prefs table (any key, any type tag,
-// any storage class) are opened as the game opens its store, then every value the game reads at
-// start is read through the game's own accessors and checks. No input may crash, hang or leak;
-// each must give a defined value.
+// any storage class) are read and decoded as the game reads its store, then every value the game
+// reads at start is read through the game's own accessors and checks. No input may crash, hang or
+// leak; each must give a defined value.
+//
+// The rows live in one in-memory database kept for the whole run (emptied before each input), so
+// a run costs no file work: the store's file handling (moving a damaged file aside, a full disk,
+// kill -9) has tests of its own on real files.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
 #include "game/playerdata/GameConstants.h"
 #include "game/playerdata/PlayerData.h"
 #include "game/playerdata/Settings.h"
 #include "game/playerdata/TimeManager.h"
 #include "game/run/LevelNumber.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sqlite/SqlitePreferenceStore.h"
+#include "platform/sqlite/PrefsDatabase.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The table exactly as the store creates it, so the rows are what the game would find.
 constexpr const char* kSchema =
     "PRAGMA user_version=1;"
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
-
-struct Scratch {
-    Scratch() {
-        std::string pattern =
-            (fs::exists("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/tr-fuzz-XXXXXX");
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        dir = pattern;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-};
 
 void Bind(FuzzedDataProvider& in, sqlite3_stmt* statement, int index) {
     switch (in.ConsumeIntegralInRange<int>(0, 4)) {
@@ -72,14 +61,24 @@ void Bind(FuzzedDataProvider& in, sqlite3_stmt* statement, int index) {
     }
 }
 
-// Writes the fuzzed rows into a fresh store file; false when SQLite itself refused the file.
-bool WriteRows(FuzzedDataProvider& in, const fs::path& file, std::vector<std::string>& keys) {
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-              sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+// The one in-memory store of the run, laid out exactly as the store creates its file.
+sqlite3* MemoryStore() {
+    static sqlite3* db = [] {
+        sqlite3* opened = nullptr;
+        if (sqlite3_open(":memory:", &opened) != SQLITE_OK ||
+            sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+            std::abort();
+        return opened;
+    }();
+    return db;
+}
+
+// Replaces the store's rows with the fuzzed ones; false when SQLite itself refused them.
+bool WriteRows(FuzzedDataProvider& in, sqlite3* db, std::vector<std::string>& keys) {
+    if (sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     sqlite3_stmt* insert = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES(?1, ?2, ?3)", -1,
-                                  &insert, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES(?1, ?2, ?3)", -1, &insert,
+                                 nullptr) == SQLITE_OK;
     for (int row = 0; ok && row < 64 && in.remaining_bytes() > 0; ++row) {
         const std::string key = in.ConsumeRandomLengthString(40);
         sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -90,8 +89,27 @@ bool WriteRows(FuzzedDataProvider& in, const fs::path& file, std::vector<std::st
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
-    sqlite3_close(db);
     return ok;
+}
+
+// The store a launch would have: the rows as the game decodes them, in the engine's memory store.
+std::unique_ptr<engine::PreferenceStore> StoreOf(const platform::PrefsOpenResult& read) {
+    auto store = engine::MakeMemoryPreferenceStore();
+    for (const auto& [key, value] : read.rows) {
+        std::visit(
+            [&, &key = key](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::int32_t>) {
+                    store->SetInt(key, v);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    store->SetFloat(key, v);
+                } else {
+                    store->SetString(key, v);
+                }
+            },
+            value);
+    }
+    return store;
 }
 
 // What a launch reads: the economy, the switches and volumes, the level, both cooldowns, the
@@ -142,14 +160,14 @@ void ReadEverythingAtStart(const std::vector<std::string>& keys) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Scratch scratch;
-    const fs::path file = scratch.dir / platform::SqlitePreferenceStore::kFileName;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file.string() + suffix);
     FuzzedDataProvider in(data, size);
     std::vector<std::string> keys;
-    if (!WriteRows(in, file, keys)) return 0;
+    if (!WriteRows(in, MemoryStore(), keys)) return 0;
 
-    engine::Engine engine(platform::SqlitePreferenceStore::Open(scratch.dir, {}));
+    // One engine for the run, given each input's store as a launch would find it; the device
+    // services are made anew, so each input is a launch of its own to the clock too.
+    static engine::Engine engine;
+    engine.SetPrefs(StoreOf(platform::PrefsDatabase::ReadRows(MemoryStore())));
     platform::HeadlessPlatform platform(engine);
     ReadEverythingAtStart(keys);
     return 0;

@@ -1,11 +1,13 @@
 #include "scenes/LogOverlayObject.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/LogOverlayToggle.h"
+#include "game/presentation/SaveReplayButton.h"
 #include "game/presentation/ShowDebugTextInUI.h"
 
 namespace scenes {
@@ -17,6 +19,8 @@ constexpr float kFontSize = 30;
 constexpr float kMargin = 16;
 // Room for each message to wrap once on a portrait screen.
 constexpr float kStripHeight = kFontSize * 1.25f * kLines * 2;
+constexpr float kSaveWidth = 260;
+constexpr float kSaveHeight = 64;
 
 }  // namespace
 
@@ -53,9 +57,32 @@ LogOverlayToggle& BuildLogOverlay(engine::Engine& e) {
     label.color = {1, 1, 0.85f, 1};
     lines.AddComponent<ShowDebugTextInUI>().maxLines = kLines;
 
+    // SAVE REPLAY in the strip's top right corner: the session so far, kept for a bug report.
+    engine::GameObject& save = e.CreateObject("SaveReplay", &strip);
+    auto& corner = save.AddComponent<engine::ui::RectTransform>();
+    corner.anchorMin = corner.anchorMax = corner.pivot = {1, 1};
+    corner.anchoredPosition = {-kMargin, kSaveHeight + kMargin};
+    corner.sizeDelta = {kSaveWidth, kSaveHeight};
+    auto& saveImage = save.AddComponent<engine::ui::Image>();
+    saveImage.color = {0.35f, 0.25f, 0.55f, 0.95f};
+    saveImage.rounded = true;
+    auto& saver = save.AddComponent<SaveReplayButton>();
+    auto& saveButton = save.AddComponent<engine::ui::Button>();
+    saveButton.BindInScene(ENGINE_BIND(&saver, SaveReplayButton::OnSaveReplay));
+    engine::GameObject& saveText = e.CreateObject("Label", &save);
+    auto& saveRect = saveText.AddComponent<engine::ui::RectTransform>();
+    saveRect.anchorMin = {0, 0};
+    saveRect.anchorMax = {1, 1};
+    saveRect.sizeDelta = {0, 0};
+    auto& saveLabel = saveText.AddComponent<engine::ui::Text>();
+    saveLabel.text = "SAVE REPLAY";
+    saveLabel.fontSize = kFontSize;
+    saveLabel.color = {1, 1, 1, 1};
+
     auto& toggle = root.AddComponent<LogOverlayToggle>();
     toggle.label = label;
     toggle.backing = backing;
+    toggle.saveReplay = saveButton;
     toggle.SetShown(false);
     e.DontDestroyOnLoad(root);
     return toggle;

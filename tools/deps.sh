@@ -11,7 +11,7 @@ TR_PACKAGES=(
   fonts-dejavu-core=2.37-6 libgtest-dev=1.12.1-0.2 libgmock-dev=1.12.1-0.2
   libbenchmark-dev=1.7.1-1 libcpp-httplib-dev=0.11.4+ds-1+deb12u1
   libsystemd-dev=252.39-1~deb12u2 dbus-daemon=1.14.10-1~deb12u2 xvfb=2:21.1.7-3+deb12u13
-  xauth=1:1.1.2-1
+  xauth=1:1.1.2-1 xdotool=1:3.20160805.1-5 x11-utils=7.7+5
   clang-14=1:14.0.6-12 libclang-rt-14-dev=1:14.0.6-12 libssl-dev=3.0.19-1~deb12u2
 )
 

@@ -7,6 +7,7 @@
 #include "app/core/CommandLine.h"
 #include "app/core/HeadlessRun.h"
 #include "app/core/PageRun.h"
+#include "app/core/ReplayRun.h"
 #include "app/core/WindowedRun.h"
 
 namespace app {
@@ -27,6 +28,7 @@ int Main(int argc, char** argv) {
         std::cout << "tressrun " << TR_VERSION << '\n';
         return 0;
     }
+    if (options.headless && options.replay) return RunReplay(options, std::cout, std::cerr);
     if (options.headless) return RunHeadless(options, std::cout, std::cerr);
     if (InPage()) return RunInPage(options, std::cout, std::cerr);
     return RunWindowed(options, std::cout, std::cerr);

@@ -72,8 +72,18 @@ AppConfig LoadAppConfig(const std::filesystem::path& file) {
     return config;
 }
 
+AppConfig ConfigOfValues(std::map<std::string, std::string, std::less<>> values) {
+    AppConfig config;
+    config.values = std::move(values);
+    TakeAppInfo(config);
+    return config;
+}
+
 AppConfig ReadAppConfig(const std::optional<std::filesystem::path>& overrides) {
-    AppConfig config = LoadAppConfig(BundledConfigFile());
+    return WithOverrides(LoadAppConfig(BundledConfigFile()), overrides);
+}
+
+AppConfig WithOverrides(AppConfig config, const std::optional<std::filesystem::path>& overrides) {
     if (overrides) {
         for (auto& [key, value] : LoadAppConfig(*overrides).values)
             config.values[key] = std::move(value);

@@ -39,8 +39,14 @@ inline constexpr std::size_t kLargestConfiguration = 1024 * 1024;
 // a warning in the log.
 [[nodiscard]] AppConfig LoadAppConfig(const std::filesystem::path& file);
 
+// A configuration of these values, with the app's identity taken from them (a replay's).
+[[nodiscard]] AppConfig ConfigOfValues(std::map<std::string, std::string, std::less<>> values);
+
 // The bundled configuration with `overrides`' values in its place; throws as LoadAppConfig does,
 // and when a key has a value in neither.
 [[nodiscard]] AppConfig ReadAppConfig(const std::optional<std::filesystem::path>& overrides);
+// The same over a bundled configuration already loaded.
+[[nodiscard]] AppConfig WithOverrides(AppConfig bundled,
+                                      const std::optional<std::filesystem::path>& overrides);
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "platform/web/WebPreferenceStore.h"
 #else
 #include "platform/curl/CurlWebRequests.h"
+#include "platform/headless/WorkerThread.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #endif
 
@@ -44,6 +45,14 @@ std::unique_ptr<engine::net::WebRequests> MakeWebRequests(engine::Engine& engine
 #endif
 }
 
+// Documents are read on a thread of their own; the browser has none, and reads them in the frame
+// that receives them, which their size limit keeps short.
+void InstallBackgroundWork([[maybe_unused]] engine::Engine& engine) {
+#ifndef TR_HAS_WEB
+    engine.device.work = std::make_unique<platform::WorkerThread>(engine);
+#endif
+}
+
 AppConfig ReadConfig(const Options& options) {
     return ReadAppConfig(options.config);
 }
@@ -62,9 +71,12 @@ platform::notifications::NotificationService& InstallNotifications(
 }  // namespace
 
 AppSession::AppSession(const Options& options, std::ostream& out)
+    : AppSession(options, out, ReadConfig(options)) {}
+
+AppSession::AppSession(const Options& options, std::ostream& out, AppConfig config)
     : output_(out, options.quiet),
       dataDir_(ChooseDataDir(options, temp_)),
-      config_(ReadConfig(options)),
+      config_(std::move(config)),
       engine_(OpenStore(dataDir_)),
       platform_(engine_),
       notifications_(InstallNotifications(engine_, dataDir_)),
@@ -76,6 +88,7 @@ AppSession::AppSession(const Options& options, std::ostream& out)
     engine_.device.config =
         engine::net::Configuration({config_.values.begin(), config_.values.end()});
     engine_.device.web = MakeWebRequests(engine_);
+    InstallBackgroundWork(engine_);
     scenes::RegisterAll(engine_.Scenes());
     scenes::AddScreenWording(engine_.wording);
 }
@@ -88,6 +101,11 @@ void AppSession::Launch(const ScenarioScript& script) {
     if (auto* overlay = engine_.FindObjectOfType<LogOverlayToggle>(true))
         overlay->SetShown(showLog_);
     context_.AdvanceFrame();
+}
+
+void AppSession::OpenFromNotification(const std::string& data) {
+    notifications_.SetOpeningData(data);
+    engine_.LoadScene(scenes::kFirstScene);
 }
 
 }  // namespace app

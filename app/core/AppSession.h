@@ -24,18 +24,24 @@ class AppSession {
     // Without options.dataDir the store goes to a fresh temporary directory, removed with the
     // session. Throws std::runtime_error for a configuration that cannot be used.
     AppSession(const Options& options, std::ostream& out);
+    // With the configuration given, not read from files (a replay brings its own).
+    AppSession(const Options& options, std::ostream& out, AppConfig config);
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;
 
     [[nodiscard]] engine::Engine& Engine() { return engine_; }
     [[nodiscard]] ScenarioContext& Context() { return context_; }
     [[nodiscard]] const std::filesystem::path& DataDir() const { return dataDir_; }
+    [[nodiscard]] const AppConfig& Config() const { return config_; }
     [[nodiscard]] platform::notifications::NotificationService& Notifications() {
         return notifications_;
     }
 
     // The script's before-launch lines, the launch steps, then the first scene and its first frame.
     void Launch(const ScenarioScript& script);
+    // A reminder's "Open" while the app runs: it starts over as if opened from it (at the end of
+    // this frame).
+    void OpenFromNotification(const std::string& data);
 
   private:
     ScenarioOutput output_;  // first in, last out: it sees every message of the session

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -40,6 +41,16 @@ std::optional<std::uint64_t> ReadSeed(const std::string& text) {
     return value;
 }
 
+// A plain decimal above 0 and at most `most`.
+std::optional<double> ReadPositive(const std::string& text, double most) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !(v > 0) || v > most) return std::nullopt;
+    return v;
+}
+
 // Reads one option's value into `o`; returns an error text, empty when it was good.
 using ValueReader = std::function<std::string(Options& o, const std::string& value)>;
 
@@ -68,6 +79,24 @@ const std::map<std::string, ValueReader, std::less<>>& ValueOptions() {
              if (!n || *n < 0 || *n > std::numeric_limits<std::int32_t>::max())
                  return fmt::format("--frames needs a whole number from 0, not \"{}\"", v);
              o.frames = *n;
+             return std::string();
+         }},
+        {"--record",
+         [](Options& o, const std::string& v) { return (o.record = v, std::string()); }},
+        {"--replay",
+         [](Options& o, const std::string& v) { return (o.replay = v, std::string()); }},
+        {"--record-minutes",
+         [](Options& o, const std::string& v) {
+             const auto m = ReadPositive(v, 24 * 60);
+             if (!m) return fmt::format("--record-minutes needs minutes above 0, not \"{}\"", v);
+             o.recordMinutes = *m;
+             return std::string();
+         }},
+        {"--speed",
+         [](Options& o, const std::string& v) {
+             const auto n = ReadPositive(v, 100);
+             if (!n) return fmt::format("--speed needs a factor above 0 up to 100, not \"{}\"", v);
+             o.speed = *n;
              return std::string();
          }},
         {"--window",
@@ -134,8 +163,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (std::string error = reader->second(o, value); !error.empty()) return Error(error);
     }
     if (o.help || o.version) return {o, {}};
-    if (o.headless && !o.script && !o.frames)
-        return Error("--headless needs --script FILE or --frames N");
+    if (o.headless && !o.script && !o.frames && !o.replay)
+        return Error("--headless needs --script FILE, --frames N or --replay FILE");
+    if (o.replay && o.record) return Error("--replay plays a recording; it makes none (--record)");
+    if (o.replay && o.dataDir)
+        return Error(
+            "--replay plays in a fresh temporary folder, never in a data folder (--data-dir)");
+    if (o.record && o.script)
+        return Error("--record records a player's session; a script is already its own record");
     return {o, {}};
 }
 
@@ -148,6 +183,9 @@ std::string UsageText() {
         "[--quiet]\n"
         "  tressrun [--script FILE] [--window WxH] [--frames N] [--screenshot OUT.png] "
         "[--show-log]\n"
+        "  tressrun [--record FILE] [--record-minutes M]     play, recording the session\n"
+        "  tressrun --headless --replay FILE [--script FILE] [--quiet]\n"
+        "  tressrun --replay FILE [--speed N]\n"
         "  tressrun --help | --version\n"
         "\n"
         "Options:\n"
@@ -165,6 +203,15 @@ std::string UsageText() {
         "  --open-notification DATA\n"
         "                     open the game as if from the local notification carrying DATA\n"
         "  --show-log         start with the on-screen log shown (backquote or F1 toggles it)\n"
+        "  --record FILE      write the session's recording to FILE when the game exits (and\n"
+        "                     on a crash, as far as it got); SAVE REPLAY on the on-screen log\n"
+        "                     writes one to the data folder at any time\n"
+        "  --record-minutes M the recording keeps the last M minutes of play (default 30),\n"
+        "                     restarting at a scene load with the store as it stood then\n"
+        "  --replay FILE      play a recorded session again: with --headless frame for frame\n"
+        "                     with no window and no network (a --script's lines run after it,\n"
+        "                     its trace-prefs before); else in the window\n"
+        "  --speed N          a replay in the window plays N times as fast (default 1)\n"
         "  --help, --version\n"
         "\n"
         "Script: one verb a line; # starts a comment; words are split on spaces; \"double "

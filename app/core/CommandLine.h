@@ -4,6 +4,9 @@
 //   tressrun --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--quiet]
 //            [--frames N] [--open-notification DATA] [--show-log]
 //   tressrun [--script FILE] [--window WxH] [--frames N] [--screenshot OUT.png] [--show-log] ...
+//   tressrun [--record FILE] [--record-minutes M] ...              play, recording the session
+//   tressrun --headless --replay FILE [--script FILE] [--quiet]     replay it without a window
+//   tressrun --replay FILE [--speed N]                              replay it in the window
 //   tressrun --help | --version
 //
 // Options take their value as the next word or after "=" (--seed=7).
@@ -34,6 +37,11 @@ struct Options {
     std::optional<WindowSize> window;                 // the desktop window's size
     std::optional<std::filesystem::path> screenshot;  // the desktop build saves the last frame
     std::optional<std::string> openNotification;      // opened from a notification with this data
+    // session recordings
+    std::optional<std::filesystem::path> record;  // the session is written here at exit
+    std::optional<double> recordMinutes;          // the recording's bound in game minutes
+    std::optional<std::filesystem::path> replay;  // a recorded session to play again
+    double speed = 1;                             // of a replay in the window
 };
 
 struct ParsedCommandLine {

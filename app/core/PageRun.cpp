@@ -6,9 +6,12 @@
 
 #include "app/core/AppSession.h"
 #include "app/core/Autopilot.h"
+#include "app/core/SessionRecording.h"
+#include "engine/WatchedPreferenceStore.h"
 #include "game/run/LevelNumber.h"
 #include "game/run/PlayerController.h"
 #include "game/services/ConfigKeys.h"
+#include "platform/web/PageReplays.h"
 #include "platform/web/PageRunner.h"
 #include "platform/web/PageServices.h"
 #include "platform/web/WebPreferenceStore.h"
@@ -22,10 +25,36 @@ bool InPage() {
     return platform::web::InBrowser();
 }
 
+namespace {
+
+// SAVE REPLAY in the browser: the session so far as a download, and with ?record the one kept
+// from before the last reload too.
+class PageSessionSaver final : public engine::SessionSaver {
+  public:
+    PageSessionSaver(SessionRecording& recording,
+                     std::optional<std::vector<std::uint8_t>> beforeReload)
+        : recording_(recording), beforeReload_(std::move(beforeReload)) {}
+    void SaveSession() override {
+        recording_.SaveSoon([this](std::vector<std::uint8_t> bytes, const std::string& name) {
+            platform::web::DownloadFile(name, bytes);
+            if (beforeReload_)
+                platform::web::DownloadFile("replay-before-reload.trr", *beforeReload_);
+            engine::Log::Info("The replay is offered as the download " + name);
+        });
+    }
+
+  private:
+    SessionRecording& recording_;
+    std::optional<std::vector<std::uint8_t>> beforeReload_;
+};
+
+}  // namespace
+
 int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
     // The page outlives main(): the session and the page's runner stay for as long as the page is
     // open.
     static std::unique_ptr<AppSession> session;
+    static std::unique_ptr<SessionRecording> recording;
     static std::unique_ptr<platform::web::PageRunner> runner;
     try {
         session = std::make_unique<AppSession>(options, out);
@@ -35,13 +64,21 @@ int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
         engine::net::Configuration::Values values = session->Engine().device.config.All();
         values[std::string(game_config::keys::kProbeUrl)] = platform::web::PageUrl("probe.txt");
         session->Engine().device.config = engine::net::Configuration(std::move(values));
+        recording = std::make_unique<SessionRecording>(*session, options, /*playerAtWindow=*/true);
+        const bool acrossReloads = platform::web::RecordAcrossReloads();
+        session->Engine().device.sessions = std::make_unique<PageSessionSaver>(
+            *recording, acrossReloads ? platform::web::KeptSession() : std::nullopt);
         session->Launch(ScenarioScript::Parse(""));
         platform::web::PageOptions page;
-        page.onHidden = [] {
-            if (auto* store =
-                    dynamic_cast<platform::web::WebPreferenceStore*>(&session->Engine().Prefs()))
-                store->Flush();
+        page.onHidden = [acrossReloads] {
+            // The page's store sits under the recording's watch.
+            engine::PreferenceStore* store = &session->Engine().Prefs();
+            if (auto* watched = dynamic_cast<engine::WatchedPreferenceStore*>(store))
+                store = &watched->Inner();
+            if (auto* page = dynamic_cast<platform::web::WebPreferenceStore*>(store)) page->Flush();
+            if (acrossReloads) platform::web::KeepSession(recording->FileNow());
         };
+        page.recorder = &recording->Recorder();
         // Where a careful player would hold the finger, for a test that plays the level by touch;
         // where the runner is, and what the store holds, for one that checks what lasts.
         page.describe = [](nlohmann::json& screen) {

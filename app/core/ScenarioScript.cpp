@@ -41,7 +41,7 @@ ScenarioScript ScenarioScript::Parse(std::string_view text) {
             auto& steps = entry->beforeLaunch ? script.beforeLaunch_ : script.steps_;
             steps.push_back({std::move(*line), std::move(action)});
         } catch (const ScriptError& e) {
-            throw ScriptLineError(number, e.what());
+            throw ScriptLineError(number, e);
         }
     });
     return script;

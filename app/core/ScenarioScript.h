@@ -13,7 +13,8 @@ namespace app {
 // A line that cannot be run, with its number.
 class ScriptLineError : public ScriptError {
   public:
-    ScriptLineError(int line, const std::string& message) : ScriptError(message), line_(line) {}
+    ScriptLineError(int line, const ScriptError& error)
+        : ScriptError(AlreadyPrintable{}, error.what()), line_(line) {}
     [[nodiscard]] int Line() const { return line_; }
 
   private:

@@ -1,6 +1,7 @@
 #include "app/core/ScriptFile.h"
 
 #include "app/core/BoundedFile.h"
+#include "app/core/PrintableText.h"
 
 namespace app {
 
@@ -9,13 +10,15 @@ std::optional<ScenarioScript> ReadScriptFile(const std::optional<std::filesystem
     if (!file) return ScenarioScript::Parse("");
     const BoundedRead read = ReadBoundedFile(*file, kLargestScript);
     if (!read.text) {
-        err << "tressrun: cannot read the script " << file->string() << ": " << read.error << '\n';
+        err << "tressrun: cannot read the script " << PrintableText(file->string()) << ": "
+            << read.error << '\n';
         return std::nullopt;
     }
     try {
         return ScenarioScript::Parse(*read.text);
     } catch (const ScriptLineError& e) {
-        err << "tressrun: " << file->string() << ':' << e.Line() << ": " << e.what() << '\n';
+        err << "tressrun: " << PrintableText(file->string()) << ':' << e.Line() << ": " << e.what()
+            << '\n';
         return std::nullopt;
     }
 }

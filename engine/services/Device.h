@@ -8,8 +8,10 @@
 #include "engine/net/Configuration.h"
 #include "engine/net/WebRequests.h"
 #include "engine/services/AppInfo.h"
+#include "engine/services/BackgroundWork.h"
 #include "engine/services/LocalClock.h"
 #include "engine/services/LocalNotifications.h"
+#include "engine/services/SessionSaver.h"
 #include "engine/services/StoreServices.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/services/Vibrator.h"
@@ -24,8 +26,11 @@ struct Device {
     std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<net::WebRequests> web;
     std::unique_ptr<store::StoreServices> store;  // the app store's update and review services
+    std::unique_ptr<SessionSaver> sessions;       // where a recorded session can be saved, if any
     net::Configuration config;                    // the app's configuration file
     ads::AdNetworks ads;
+    // Off-frame work; in the caller unless the platform sets up a thread for it.
+    std::unique_ptr<BackgroundWork> work = std::make_unique<InlineWork>();
 
     [[nodiscard]] LocalClock& Clock() const { return Need(clock, "local clock"); }
     [[nodiscard]] Vibrator& Vibration() const { return Need(vibrator, "vibration service"); }
@@ -35,6 +40,7 @@ struct Device {
     }
     [[nodiscard]] net::WebRequests& Web() const { return Need(web, "web service"); }
     [[nodiscard]] store::StoreServices& Store() const { return Need(store, "store service"); }
+    [[nodiscard]] BackgroundWork& Work() const { return Need(work, "background work"); }
 
   private:
     template <class T>

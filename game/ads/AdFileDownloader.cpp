@@ -7,9 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/Log.h"
-#include "game/services/ConfigKeys.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/DocumentFetch.h"
 #include "game/ads/VersionNumber.h"
+#include "game/services/ConfigKeys.h"
 
 namespace CoustomAdsScriptsByKX {
 
@@ -22,27 +23,32 @@ void AdFileDownloader::GetText() {
 }
 
 engine::Routine AdFileDownloader::FetchSettings() {
-    namespace net = engine::net;
-    engine::Engine& e = GetEngine();
-    const std::string& address = e.device.config.Get(game_config::keys::kAdSettingsUrl);
-    const net::WebRequestHandle request =
-        e.device.Web().GetText(address, net::UrlOrigin::Configuration);
-    co_await engine::WaitFor(request);
-    if (request->Failed()) {
-        engine::Log::Info(request->Error());
+    const std::string& address = GetEngine().device.config.Get(game_config::keys::kAdSettingsUrl);
+    FetchedDocument<parseJSON_AdManager> settings;
+    co_await FetchDocument(address, settings);
+    if (!settings.result) co_return;  // the download failed; it is logged
+    engine::LogWrongTypes(settings.result->warnings);
+    if (!settings.result->value) {
+        engine::Log::Info(UnreadableText(settings.result->error));
         co_return;
     }
-    try {
-        Processjson(request->Text());
-    } catch (const std::exception& error) {
-        engine::Log::Info(error.what());
-    }
+    Apply(*settings.result->value);
+}
+
+std::string AdFileDownloader::UnreadableText(const std::string& error) {
+    return "The ad settings cannot be read: " + error;
 }
 
 void AdFileDownloader::Processjson(const std::string& jsonString) {
     std::string error;
-    if (!engine::ReadJsonInto(jsonString, JsonData, &error))
-        throw std::runtime_error("The ad settings cannot be read: " + error);
+    parseJSON_AdManager record;
+    if (!engine::ReadJsonInto(jsonString, record, &error))
+        throw std::runtime_error(UnreadableText(error));
+    Apply(record);
+}
+
+void AdFileDownloader::Apply(const parseJSON_AdManager& record) {
+    JsonData = record;
     checkFreq = true;
     freq = JsonData.frequency;
     try {

@@ -29,7 +29,11 @@ class AdFileDownloader : public engine::Component {
     void Processjson(const std::string& jsonString);
 
   private:
+    // Downloads the document and reads it off the frame loop, then applies it.
     engine::Routine FetchSettings();
+    // Steps 2 and 3 of processing a document: take it, tell the coordinator its network order.
+    void Apply(const parseJSON_AdManager& record);
+    [[nodiscard]] static std::string UnreadableText(const std::string& error);
     [[nodiscard]] bool IsVersionUnderReview() const;
 };
 

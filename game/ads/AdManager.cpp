@@ -36,11 +36,11 @@ engine::Routine AdManager::checkInternetConnection() {
         const std::string& address = e.device.config.Get(game_config::keys::kProbeUrl);
         // Asked as a document, not as configuration: only an http(s) page that comes back over
         // the network says the device is online, and a local file never does.
-        const net::WebRequestHandle probe =
-            e.device.Web().GetText(address, net::UrlOrigin::Document);
+        net::WebRequestHandle probe = e.device.Web().GetText(address, net::UrlOrigin::Document);
         co_await engine::WaitFor(probe);
         // An error status counts as an error: the page did not come back.
         isInternetWorking = !probe->Failed();
+        engine::ReleaseOffFrame(e.device.Work(), std::move(probe));
         co_await engine::WaitSeconds{1};
     }
 }

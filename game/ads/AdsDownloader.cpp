@@ -10,6 +10,7 @@
 #include "engine/net/WebAddress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/DocumentFetch.h"
 #include "game/playerdata/PlayerInfo.h"
 #include "game/run/GameManager.h"
 #include "game/services/ConfigKeys.h"
@@ -60,25 +61,24 @@ std::string AdsDownloader::ListAddress() const {
 }
 
 engine::Routine AdsDownloader::GetText() {
-    namespace net = engine::net;
-    const net::WebRequestHandle request =
-        GetEngine().device.Web().GetText(ListAddress(), net::UrlOrigin::Configuration);
-    co_await engine::WaitFor(request);
-    if (request->Failed()) {
-        engine::Log::Info(request->Error());
-        co_return;
-    }
+    FetchedDocument<parseJSON> list;
+    co_await FetchDocument(ListAddress(), list);
+    // An unreadable list changes nothing and is not worth a line in the log; nor is an error
+    // raised while it is processed.
+    if (!list.result || !list.result->value) co_return;
     try {
-        Processjson(request->Text());
+        Apply(std::move(*list.result->value));
     } catch (const std::exception&) {
-        // a broken list changes nothing and is not worth a line in the log
     }
 }
 
 void AdsDownloader::Processjson(const std::string& jsonString) {
     std::optional<parseJSON> list = ParseHouseAdList(jsonString);
-    if (!list) return;  // unreadable: what was held stays
-    GameManager::JsonData = std::make_shared<parseJSON>(std::move(*list));
+    if (list) Apply(std::move(*list));  // unreadable: what was held stays
+}
+
+void AdsDownloader::Apply(parseJSON list) {
+    GameManager::JsonData = std::make_shared<parseJSON>(std::move(list));
     const parseJSON& held = *GameManager::JsonData;
     if (held.id != "1") return;
     if (held.games.empty()) return;

@@ -56,6 +56,8 @@ class AdsDownloader : public engine::Component {
     void Begin();
     void HidePanel();
     engine::Routine GetText();
+    // Steps 2 to 5 of processing a list that could be read.
+    void Apply(parseJSON list);
     engine::Routine GetTexture();
     engine::Routine ShowAd();
     [[nodiscard]] const gameData& CurrentGame() const;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -10,13 +11,14 @@
 #include "game/playerdata/CooldownText.h"
 #include "game/playerdata/LocalCalendar.h"
 #include "game/playerdata/PlayerData.h"
+#include "game/playerdata/RewardClock.h"
 
 namespace {
 
 using std::chrono::seconds;
 
 std::int64_t NowSeconds() {
-    return LocalCalendar::ToSeconds(TimeManager::GetCurrentTime());
+    return RewardClock::Now();
 }
 
 // The stored moment in seconds, or nothing for a time never stored or one that is no real date.
@@ -43,7 +45,7 @@ std::int32_t PeriodSeconds(std::int32_t totalWaitInmin) {
 }  // namespace
 
 CustomTime TimeManager::GetCurrentTime() {
-    return LocalCalendar::FromClock(engine::Engine::Current().device.Clock().Now());
+    return LocalCalendar::FromSeconds(RewardClock::Now());
 }
 
 seconds TimeManager::TimePassed(const CustomTime& LastTime) {

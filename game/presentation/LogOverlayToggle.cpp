@@ -10,6 +10,7 @@ void LogOverlayToggle::OnFrame() {
 void LogOverlayToggle::SetShown(bool shown) {
     if (label) label->SetEnabled(shown);
     if (backing) backing->SetEnabled(shown);
+    if (saveReplay) saveReplay->Object().SetActive(shown);
 }
 
 bool LogOverlayToggle::Shown() const {

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "game/SceneNames.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/PrimaryAdsCaller.h"
 #include "game/playerdata/Settings.h"
 #include "game/presentation/SoundManager.h"
-#include "game/SceneNames.h"
 #include "game/services/Demo.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Event.h"
 #include "game/SaturatingMath.h"
+#include "game/SceneNames.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/PrimaryAdsCaller.h"
 #include "game/playerdata/PlayerData.h"
@@ -13,7 +14,6 @@
 #include "game/presentation/NumberFormat.h"
 #include "game/presentation/SoundManager.h"
 #include "game/run/LevelNumber.h"
-#include "game/SceneNames.h"
 
 namespace {
 

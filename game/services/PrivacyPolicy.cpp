@@ -1,8 +1,8 @@
 #include "game/services/PrivacyPolicy.h"
 
 #include "engine/Engine.h"
-#include "game/ads/AdManager.h"
 #include "game/SceneNames.h"
+#include "game/ads/AdManager.h"
 #include "game/playerdata/PlayerData.h"
 #include "game/presentation/SoundManager.h"
 

@@ -7,6 +7,7 @@
 #include "platform/adscreen/AdArt.h"
 #include "platform/adscreen/AdOverlayLayout.h"
 #include "platform/adscreen/AdPainter.h"
+#include "platform/simads/PlayerAtWindow.h"
 #include "platform/simads/SimAds.h"
 
 namespace platform::adscreen {
@@ -19,18 +20,10 @@ using simads::SimNetworkCore;
 
 namespace {
 
-struct OnScreen {
-    SimNetworkCore* network = nullptr;
-    const simads::ShowingAd* ad = nullptr;  // the network's own record, valid until it changes
-};
+using OnScreen = simads::FullScreenAd;
 
 std::optional<OnScreen> FullScreenAd(const engine::Engine& engine) {
-    const auto ads = simads::SimulatedAdsOf(engine);
-    if (!ads) return std::nullopt;
-    for (SimNetworkCore* network : {static_cast<SimNetworkCore*>(&ads->primary),
-                                    static_cast<SimNetworkCore*>(&ads->secondary)})
-        if (const auto& ad = network->Script().Showing()) return OnScreen{network, &*ad};
-    return std::nullopt;
+    return simads::FullScreenAdOf(engine);
 }
 
 AdMoment MomentOf(const simads::ShowingAd& ad, double now) {
@@ -41,8 +34,6 @@ AdMoment MomentOf(const simads::ShowingAd& ad, double now) {
     return m;
 }
 
-constexpr double kPlayLoadSeconds = 1.5;
-
 }  // namespace
 
 AdOverlay::AdOverlay(engine::Engine& engine, TextCache& text, bool playerAtWindow)
@@ -50,20 +41,9 @@ AdOverlay::AdOverlay(engine::Engine& engine, TextCache& text, bool playerAtWindo
 
 void AdOverlay::BeginFrame() {
     if (!playerAtWindow_ || networksSetUp_) return;
-    if (const auto ads = simads::SimulatedAdsOf(engine_)) {
-        // A player at the window meets networks that behave like the real ones: ads fill a
-        // moment after they are asked for, and the player closes them.
-        for (simads::SimNetworkCore* network :
-             {static_cast<simads::SimNetworkCore*>(&ads->primary),
-              static_cast<simads::SimNetworkCore*>(&ads->secondary)}) {
-            network->Timings().closesItself = false;
-            network->Timings().loadSeconds = kPlayLoadSeconds;
-            for (const auto format : {simads::AdFormat::Interstitial, simads::AdFormat::Rewarded,
-                                      simads::AdFormat::Banner})
-                network->SetFill(format, simads::Fill::Ready);
-        }
-        networksSetUp_ = true;
-    }
+    // A player at the window meets networks that behave like the real ones: ads fill a moment
+    // after they are asked for, and the player closes them.
+    networksSetUp_ = simads::MeetPlayer(engine_);
 }
 
 // ---- input ----
@@ -99,7 +79,7 @@ std::optional<engine::InputEvent> AdOverlay::Pointer(const engine::PointerEvent&
     const std::optional<Press> press = std::exchange(press_, std::nullopt);
     if (shown && press && press->network == shown->network && press->serial == shown->ad->serial &&
         OverButton(e.position, width, height))
-        shown->network->Dismiss();
+        Dismiss(*shown);
     // The release always reaches the game, so that no press stays held below; a tap that began
     // on the game before the ad came up ends there as it would have, and clicks the button it was
     // meant for when released over it.
@@ -126,16 +106,16 @@ std::optional<AdOverlay::Covering> AdOverlay::CoveringAd(int width, int height) 
 
 // Escape: the visible button's job. The network refuses to close an interstitial early.
 void AdOverlay::Activate() {
-    if (const std::optional<OnScreen> shown = FullScreenAd(engine_)) shown->network->Dismiss();
+    if (const std::optional<OnScreen> shown = FullScreenAd(engine_)) Dismiss(*shown);
+}
+
+void AdOverlay::Dismiss(const simads::FullScreenAd& shown) {
+    if (onDismiss) onDismiss(shown.networkIndex);
+    shown.network->Dismiss();
 }
 
 void AdOverlay::ShieldInput() {
-    engine_.Post([&engine = engine_] {
-        if (!FullScreenAd(engine)) return;
-        engine.input.pointerHeld = false;
-        engine.input.touches.clear();
-        engine.input.keysDown.clear();
-    });
+    simads::ShieldGameInput(engine_);
 }
 
 // ---- drawing ----

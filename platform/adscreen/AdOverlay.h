@@ -11,6 +11,7 @@
 // With a player at the window an interstitial waits for its close button; without one (a script
 // drives the window) it closes by itself when its countdown ends, as in headless runs.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/InputEvent.h"
@@ -24,7 +25,8 @@ class Engine;
 
 namespace platform::simads {
 class SimNetworkCore;
-}
+struct FullScreenAd;
+}  // namespace platform::simads
 
 namespace platform::adscreen {
 
@@ -46,6 +48,9 @@ class AdOverlay final : public gles::ScreenOverlay {
     [[nodiscard]] std::vector<engine::Rect> BannerRects(int width, int height) const override;
     [[nodiscard]] std::optional<Covering> CoveringAd(int width, int height) const override;
 
+    // Hears each ad the player closes or skips (0 primary network, 1 secondary), before it ends.
+    std::function<void(std::uint8_t network)> onDismiss;
+
   private:
     struct Press {
         const simads::SimNetworkCore* network = nullptr;
@@ -56,6 +61,7 @@ class AdOverlay final : public gles::ScreenOverlay {
                                                             int width, int height);
     [[nodiscard]] bool OverButton(engine::Vec2 pixel, int width, int height) const;
     void Activate();
+    void Dismiss(const simads::FullScreenAd& shown);
 
     engine::Engine& engine_;
     gles::TextCache& text_;

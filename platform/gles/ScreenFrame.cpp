@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "platform/gles/ScreenShake.h"
 #include "platform/gles/UiTree.h"
+#include "platform/replay/SessionRecorder.h"
 
 namespace platform::gles {
 
@@ -36,7 +37,7 @@ bool ScreenFrame::Run(ScreenBackend& backend) {
     if (!ReadInput(backend)) return false;
     const std::optional<FrameStep> step = backend.Step();
     if (!step) return false;
-    if (!step->paused) engine_.Tick(step->seconds);
+    if (!step->paused) engine_.Tick(recorder_ ? recorder_->Tick(step->seconds) : step->seconds);
     Draw(backend, step->sinceLastDraw);
     backend.Present();
     return true;
@@ -44,6 +45,14 @@ bool ScreenFrame::Run(ScreenBackend& backend) {
 
 bool ScreenFrame::ReadInput(ScreenBackend& backend) {
     const PixelMapping mapping = backend.Mapping();
+    // The window is the phone's screen: its pixels and its safe area.
+    engine::Screen screen = engine_.screen;
+    screen.width = mapping.pixelWidth;
+    screen.height = mapping.pixelHeight;
+    screen.safeArea = backend.SafeArea(mapping);
+    // What reaches the game is recorded, rounded to what the recording keeps.
+    replay::SessionRecorder* recorder = playerAtWindow_ ? recorder_ : nullptr;
+    if (recorder) recorder->BeginPump(screen);
     ScreenOverlay& overlay = *drawing_->overlay;
     overlay.BeginFrame();
     events_.clear();
@@ -51,17 +60,17 @@ bool ScreenFrame::ReadInput(ScreenBackend& backend) {
     // The overlay (an ad on screen) sees the input first.
     if (playerAtWindow_)
         for (const engine::InputEvent& event : events_)
-            if (const std::optional<engine::InputEvent> below =
-                    overlay.Filter(event, mapping.pixelWidth, mapping.pixelHeight))
+            if (std::optional<engine::InputEvent> below =
+                    overlay.Filter(event, mapping.pixelWidth, mapping.pixelHeight)) {
+                if (recorder) recorder->Input(*below);
                 input_.Take(*below);
-    // The window is the phone's screen.
-    engine_.screen.width = mapping.pixelWidth;
-    engine_.screen.height = mapping.pixelHeight;
-    engine_.screen.safeArea = backend.SafeArea(mapping);
+            }
+    if (screenFromWindow_) engine_.screen = screen;
     if (playerAtWindow_) {
         input_.Deliver(engine_);
         overlay.ShieldInput();
     }
+    if (recorder) recorder->EndPump();
     return open;
 }
 

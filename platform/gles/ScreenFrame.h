@@ -26,6 +26,9 @@
 namespace engine {
 class Engine;
 }
+namespace platform::replay {
+class SessionRecorder;
+}
 
 namespace platform::gles {
 
@@ -96,6 +99,11 @@ class ScreenFrame {
         return input_.PressedButtonObject();
     }
 
+    // The session recording that hears the player's events and the frame steps, if any.
+    void Record(replay::SessionRecorder* recorder) { recorder_ = recorder; }
+    // Off when a replay sets the recorded screen: the engine's screen is then not the window's.
+    void SetScreenFromWindow(bool fromWindow) { screenFromWindow_ = fromWindow; }
+
   private:
     // Everything that holds GL objects.
     struct Drawing {
@@ -115,6 +123,8 @@ class ScreenFrame {
     std::unique_ptr<Drawing> drawing_;
     InputMapper input_;
     std::vector<engine::InputEvent> events_;  // kept between frames: a steady frame allocates none
+    replay::SessionRecorder* recorder_ = nullptr;
+    bool screenFromWindow_ = true;
 };
 
 }  // namespace platform::gles

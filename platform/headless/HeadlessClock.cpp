@@ -31,6 +31,14 @@ engine::LocalDateTime HeadlessClock::Now() const {
     return FromCivilSeconds(static_cast<std::int64_t>(std::clamp(total, kFirst, kLast)));
 }
 
+double HeadlessClock::Reading() const {
+    return atGameStart_ + gameTime_.Now();
+}
+
+void HeadlessClock::SetReading(double civilSeconds) {
+    if (std::isfinite(civilSeconds)) atGameStart_ = civilSeconds - gameTime_.Now();
+}
+
 void HeadlessClock::Shift(double seconds) {
     if (std::isfinite(seconds)) atGameStart_ += seconds;
 }

@@ -14,6 +14,13 @@ class HeadlessClock final : public engine::LocalClock {
     HeadlessClock(const engine::Time& gameTime, const engine::LocalDateTime& start);
 
     [[nodiscard]] engine::LocalDateTime Now() const override;
+    // Game time: what the clock advances with, whatever the moves.
+    [[nodiscard]] std::optional<double> Elapsed() const override { return gameTime_.Now(); }
+
+    // The exact reading in local civil seconds since 1970 (Now() drops the fraction), and setting
+    // it back: what a replay that starts mid-session needs.
+    [[nodiscard]] double Reading() const;
+    void SetReading(double civilSeconds);
 
     // moving the clock
     void Shift(double seconds);

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "platform/net/JpegCheck.h"
 #include "platform/net/PngCheck.h"
 
 namespace platform::net {
@@ -30,6 +31,10 @@ DecodedPicture DecodePicture(std::string_view body, int maxSide, std::string nam
         return std::string("The body is not a picture: only PNG and JPEG are accepted.");
     if (body.size() > static_cast<std::size_t>(INT_MAX))
         return std::string("The body is too large to be read as a picture.");
+    // Before the library reads even the header: it takes in Huffman tables on the way there.
+    if (PictureFormatOf(body) == PictureFormat::Jpeg) {
+        if (auto problem = JpegStructureProblem(body)) return *std::move(problem);
+    }
     const auto* bytes = reinterpret_cast<const stbi_uc*>(body.data());
     const int length = static_cast<int>(body.size());
     int width = 0;

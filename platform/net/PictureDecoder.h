@@ -5,7 +5,8 @@
 // truncated file), and pictures whose sides pass the limit are refused from the header before
 // any pixel is decoded, so a tiny file that claims to be huge costs nothing. A PNG's chunks are
 // walked first (PngCheck), so neither a chunk that claims more bytes than the body holds nor data
-// that unpacks to more than the picture's size makes the decoder take gigabytes.
+// that unpacks to more than the picture's size makes the decoder take gigabytes; a JPEG's segments
+// are walked too (JpegCheck), so no Huffman table overruns the decoder's fixed tables.
 //
 // A plain function of the body, with no state, so a fuzzer can call it directly.
 #include <memory>

@@ -2,14 +2,17 @@
 // The notification schedule on disk: one row per notification id in a SQLite file of its own in
 // the data folder, so reminders outlive the app as a phone's would. Every change is a single
 // statement, so a crash or a full disk leaves the file as it was before the change or after it.
-// A file that cannot be opened is moved aside and started afresh; if even that fails the schedule
-// lives in memory for this launch (both logged).
+// A sound file that cannot be written (a full disk, a read-only folder) is kept as it is and the
+// schedule it holds lives in memory for this launch, with one warning; only a file that cannot be
+// read is moved aside and started afresh (logged too).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+
+struct sqlite3_stmt;  // SQLite's, where the schedule is a SQLite file
 
 namespace platform::notifications {
 
@@ -48,8 +51,11 @@ class ScheduleFile {
     // Where the rows are kept: the SQLite file here, the page's storage in the browser build
     // (platform/web/PageScheduleFile.cpp). None when the schedule lives in memory.
     struct Disk;
+    // Runs one change on the file, if there is one; the first failure is reported, later ones not.
+    void Write(const char* sql, const std::function<void(sqlite3_stmt*)>& bind);
 
     Report report_;
+    bool writeWarned_ = false;  // a warning that the schedule is not being saved has been given
     std::unique_ptr<Disk> disk_;
     ScheduleRows rows_;  // the file's content, kept in step with every write
 };

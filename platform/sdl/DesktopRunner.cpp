@@ -1,5 +1,7 @@
 #include "platform/sdl/DesktopRunner.h"
 
+#include "platform/replay/SessionRecorder.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -72,12 +74,17 @@ struct DesktopSession::Impl final : gles::ScreenBackend {
           window(o.title, o.width, o.height, !o.hidden),
           frame(
               e, [] { return MakeTtfRasterizer(FontPath()); },
-              [&e, player = o.windowInput](gles::TextCache& text) {
-                  return std::make_unique<adscreen::AdOverlay>(e, text, player);
+              [&e, player = o.windowInput, recorder = o.recorder](gles::TextCache& text) {
+                  auto overlay = std::make_unique<adscreen::AdOverlay>(e, text, player);
+                  if (recorder)
+                      overlay->onDismiss = [recorder](std::uint8_t n) { recorder->AdDismissed(n); };
+                  return overlay;
               },
               o.windowInput),
           gamepad(std::make_shared<Gamepad>()) {
         InstallShake();
+        frame.Record(o.recorder);
+        frame.SetScreenFromWindow(o.screenFromWindow);
     }
     ~Impl() override {
         // The shake knows this session's gamepad: hand the engine its own vibrator back.

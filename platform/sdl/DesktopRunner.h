@@ -12,6 +12,9 @@
 namespace engine {
 class Engine;
 }
+namespace platform::replay {
+class SessionRecorder;
+}
 
 namespace platform::sdl {
 
@@ -29,11 +32,15 @@ struct DesktopOptions {
     bool pauseOnFocusLoss = true;
     // Real window input; off when a script drives the input.
     bool windowInput = true;
+    // The engine's screen is the window's drawable; off when a replay sets the recorded one.
+    bool screenFromWindow = true;
     bool hidden = false;
     // Called before each frame's tick with the frame's number; returning false ends the run.
     std::function<bool(engine::Engine&, long frame)> beforeFrame;
     // Frame-time figures on stderr at the end (also with TR_FRAME_STATS=1 in the environment).
     bool reportFrameStats = false;
+    // Hears the window's events and the frame steps, when set: the session being recorded.
+    replay::SessionRecorder* recorder = nullptr;
 };
 
 class DesktopSession {

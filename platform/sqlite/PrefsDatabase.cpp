@@ -1,10 +1,9 @@
 #include "platform/sqlite/PrefsDatabase.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/sqlite/SqliteDamage.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -32,41 +31,18 @@ constexpr int kBusyTimeoutMs = 2000;
 
 using Problem = std::optional<PrefsOpenProblem>;
 
-enum class FileAccess { Readable, Forbidden, NotAFile, Missing };
-
-// Whether this process may read `file` as plain bytes at all.
-[[nodiscard]] FileAccess AccessOf(const fs::path& file) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (ec || !fs::exists(status)) return FileAccess::Missing;
-    if (!fs::is_regular_file(status)) return FileAccess::NotAFile;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return FileAccess::Readable;
-    }
-    return errno == EACCES || errno == EPERM ? FileAccess::Forbidden : FileAccess::NotAFile;
-}
-
-// SQLite tells damage apart from circumstance by its result code. A file SQLite cannot open at all
-// counts as damaged only when it is not a file; one this process may not read (its mode, another
-// user's file) is left exactly where it is: the bytes may be fine, and moving them aside would
-// start the player from zero on the next launch.
+// SQLite tells damage apart from circumstance by its result code (IsDamage). A file this process
+// may not read (its mode, another user's file) is left exactly where it is: the bytes may be fine.
 [[nodiscard]] PrefsOpenProblem Classify(sqlite3* db, int code, const fs::path& file,
                                         std::string_view during) {
-    const int primary = code & 0xff;
     std::string reason = std::string(during) + ": " + SqliteErrorText(db, code);
-    if (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH ||
-        primary == SQLITE_IOERR) {
-        const FileAccess access = AccessOf(file);
-        if (access == FileAccess::Forbidden)
-            return {PrefsOpenFailure::Unavailable, reason + ", no permission to read the file"};
-        if (primary == SQLITE_CANTOPEN && access == FileAccess::NotAFile)
-            return {PrefsOpenFailure::Damaged, std::move(reason)};
-        return {PrefsOpenFailure::Unavailable, std::move(reason)};
-    }
-    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-    return {damaged ? PrefsOpenFailure::Damaged : PrefsOpenFailure::Unavailable, std::move(reason)};
+    if (IsDamage(code, file)) return {PrefsOpenFailure::Damaged, std::move(reason)};
+    const int primary = code & 0xff;
+    const bool mayBeAccess = primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+                             primary == SQLITE_AUTH || primary == SQLITE_IOERR;
+    if (mayBeAccess && AccessOf(file) == FileAccess::Forbidden)
+        reason += ", no permission to read the file";
+    return {PrefsOpenFailure::Unavailable, std::move(reason)};
 }
 
 [[nodiscard]] PrefsOpenProblem Damaged(std::string reason) {
@@ -147,23 +123,37 @@ struct SchemaObject {
     return problem;
 }
 
-// A file with no objects is a new store; anything else must be exactly our table at our version.
-[[nodiscard]] Problem CheckSchema(sqlite3* db, const fs::path& file, bool readOnly) {
+// How far this build may use a store it finds: its own layout is read and written; a layout it
+// does not know (a newer build's version, a prefs table with other columns) is read when its value
+// table can be, and then left exactly as it is. Other tables beside ours belong to someone else and
+// are left alone either way.
+enum class StoreLayout { Ours, ReadOnly };
+
+// A file with no objects is a new store (created here unless `readOnly`); a file without a prefs
+// table whose values can be read is damaged.
+[[nodiscard]] Problem CheckSchema(sqlite3* db, const fs::path& file, bool readOnly,
+                                  StoreLayout& layout) {
     std::vector<SchemaObject> objects;
     if (Problem problem = ReadSchema(db, file, objects)) return problem;
     const TextAnswer version = QueryFirstText(db, "PRAGMA user_version");
     if (version.code != SQLITE_OK) return Classify(db, version.code, file, "reading the version");
+    layout = StoreLayout::Ours;
     if (objects.empty() && version.text == "0") {
         if (readOnly) return PrefsOpenProblem{PrefsOpenFailure::Unavailable, "read-only"};
         return CreateSchema(db, file);
     }
-    if (version.text != std::to_string(kSchemaVersion)) {
-        return Damaged("schema version " + version.text + ", expected " +
-                       std::to_string(kSchemaVersion));
-    }
-    if (objects != std::vector<SchemaObject>{{"table", "prefs", kCreateTable}}) {
-        return Damaged("unexpected tables");
-    }
+    const auto prefs = std::find_if(objects.begin(), objects.end(), [](const SchemaObject& o) {
+        return o.type == "table" && o.name == "prefs";
+    });
+    if (prefs == objects.end()) return Damaged("no prefs table");
+    const bool ourVersion = version.text == std::to_string(kSchemaVersion) || version.text == "0";
+    if (prefs->sql == kCreateTable && ourVersion) return std::nullopt;
+    layout = StoreLayout::ReadOnly;
+    sqlite3_stmt* raw = nullptr;
+    const int code =
+        sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
+    SqliteStatement probe(raw);
+    if (code != SQLITE_OK) return Damaged("the prefs table has other columns");
     return std::nullopt;
 }
 
@@ -254,15 +244,23 @@ PrefsOpenResult PrefsDatabase::Open(const fs::path& file) {
     // Checked before anything is written, so that a file found damaged (or another program's) is
     // moved aside exactly as it was.
     if (Problem problem = CheckIntegrity(db.get(), file)) return Failed(std::move(*problem));
-    if (Problem problem = CheckSchema(db.get(), file, readOnly)) return Failed(std::move(*problem));
-    if (!readOnly) {
+    StoreLayout layout = StoreLayout::Ours;
+    if (Problem problem = CheckSchema(db.get(), file, readOnly, layout))
+        return Failed(std::move(*problem));
+    const bool writable = !readOnly && layout == StoreLayout::Ours;
+    if (writable) {
         if (Problem problem = SetUpJournal(db.get(), file)) return Failed(std::move(*problem));
     }
 
     PrefsOpenResult result;
     if (Problem problem = LoadRows(db.get(), file, result)) return Failed(std::move(*problem));
-    if (readOnly) {
-        result.problem = PrefsOpenProblem{PrefsOpenFailure::Unavailable, "read-only"};
+    if (!writable) {
+        result.problem =
+            PrefsOpenProblem{PrefsOpenFailure::Unavailable,
+                             readOnly ? "read-only"
+                                      : "a layout this version does not know (user_version " +
+                                            QueryFirstText(db.get(), "PRAGMA user_version").text +
+                                            "); it is kept as it is"};
         return result;
     }
     auto database = std::unique_ptr<PrefsDatabase>(new PrefsDatabase(std::move(db)));
@@ -280,11 +278,21 @@ std::vector<PrefsRow> PrefsDatabase::ReadSnapshot(const fs::path& file) {
     SqliteConnection db = OpenConnection(
         ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, code);
     PrefsOpenResult result;
-    if (code != SQLITE_OK || CheckSchema(db.get(), file, true) ||
+    StoreLayout layout = StoreLayout::Ours;
+    if (code != SQLITE_OK || CheckSchema(db.get(), file, true, layout) ||
         LoadRows(db.get(), file, result)) {
         return {};
     }
     return std::move(result.rows);
+}
+
+PrefsOpenResult PrefsDatabase::ReadRows(sqlite3* db) {
+    const fs::path memory = ":memory:";
+    StoreLayout layout = StoreLayout::Ours;
+    if (Problem problem = CheckSchema(db, memory, true, layout)) return Failed(std::move(*problem));
+    PrefsOpenResult result;
+    if (Problem problem = LoadRows(db, memory, result)) return Failed(std::move(*problem));
+    return result;
 }
 
 bool PrefsDatabase::Prepare(std::string& error) {

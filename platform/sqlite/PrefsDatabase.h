@@ -48,6 +48,10 @@ class PrefsDatabase {
     // best effort, so that a read-only install still shows the saved values.
     [[nodiscard]] static std::vector<PrefsRow> ReadSnapshot(const std::filesystem::path& file);
 
+    // The rows of a store already open on `db` (an in-memory one, say), read as Open reads them:
+    // the layout checked, each row decoded or counted as undecodable. Writes nothing.
+    [[nodiscard]] static PrefsOpenResult ReadRows(sqlite3* db);
+
     // Commits all of `changes` in one transaction, or none of them: false (with the reason) when
     // the transaction did not commit, which leaves the file as it was.
     [[nodiscard]] bool Apply(const PrefsChanges& changes, std::string& error);

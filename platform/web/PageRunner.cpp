@@ -1,5 +1,7 @@
 #include "platform/web/PageRunner.h"
 
+#include "platform/replay/SessionRecorder.h"
+
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -62,10 +64,15 @@ class Page final : public gles::ScreenBackend {
         FitCanvas();
         frame_ = std::make_unique<gles::ScreenFrame>(
             engine_, [] { return MakeStbRasterizer(TR_WEB_FONT_FILE); },
-            [&engine](gles::TextCache& text) {
-                return std::make_unique<adscreen::AdOverlay>(engine, text, /*playerAtWindow=*/true);
+            [&engine, recorder = options_.recorder](gles::TextCache& text) {
+                auto overlay =
+                    std::make_unique<adscreen::AdOverlay>(engine, text, /*playerAtWindow=*/true);
+                if (recorder)
+                    overlay->onDismiss = [recorder](std::uint8_t n) { recorder->AdDismissed(n); };
+                return overlay;
             },
             /*playerAtWindow=*/true);
+        frame_->Record(options_.recorder);
         Listen();
     }
 

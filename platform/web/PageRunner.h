@@ -14,6 +14,9 @@
 namespace engine {
 class Engine;
 }
+namespace platform::replay {
+class SessionRecorder;
+}
 
 namespace platform::web {
 
@@ -22,6 +25,8 @@ struct PageOptions {
     std::function<void()> onHidden;
     // Adds the app's own entries to the page's screen description (Module.screen()).
     std::function<void(nlohmann::json&)> describe;
+    // Hears the page's events and the frame steps, when set: the session being recorded.
+    replay::SessionRecorder* recorder = nullptr;
 };
 
 class Page;

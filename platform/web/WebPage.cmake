@@ -34,8 +34,13 @@ foreach(seed 1 7 42)
                    --quiet --config ${web_test_config} --seed ${seed}
                    --script ${web_tests}/level-dump.scenario)
 endforeach()
+# A session recorded in the desktop window (by the native tests' replay.window_session) replays in
+# the wasm build under node as natively.
+add_test(NAME web.replay.window_session
+         COMMAND ${web_tests}/same-as-native.sh ${TR_NATIVE_TRESSRUN} $<TARGET_FILE:tressrun>
+                 --quiet --replay ${CMAKE_SOURCE_DIR}/build/release/replay/window-session.trr)
 add_test(NAME web.browser
          COMMAND ${TR_NODE} ${web_tests}/browser-test.js ${TR_SITE_DIR}
-                 ${CMAKE_SOURCE_DIR}/docs/screenshots)
+                 ${CMAKE_SOURCE_DIR}/docs/screenshots ${TR_NATIVE_TRESSRUN})
 # Chromium on SwiftShader wants the machine to itself; the other tests are short.
 set_tests_properties(web.browser PROPERTIES RUN_SERIAL TRUE TIMEOUT 400)

@@ -32,7 +32,7 @@ set(TR_BUILD_BENCH OFF)
 # over the shared renderer (platform/gles), the ads' overlay (platform/adscreen) and the address
 # and picture code (platform/net).
 function(tr_web_backends)
-  tr_library(tr_web FLAT DIRS platform/web LIBS tr_gles tr_adscreen tr_net tr_sound)
+  tr_library(tr_web FLAT DIRS platform/web LIBS tr_gles tr_adscreen tr_net tr_sound tr_replay)
   # The page's schedule storage fills in the notification service's schedule file.
   target_include_directories(tr_web PRIVATE ${TR_INCLUDE_ROOT}/tr_notifications)
   target_compile_definitions(tr_web PRIVATE TR_WEB_FONT_FILE="/fonts/game.ttf")

@@ -1,6 +1,10 @@
 // The remote ad-settings document as it arrives from the web: its variants, failed downloads, the
 // retry on every read before a document, and the review-build rule.
+#include <chrono>
+#include <thread>
+
 #include "game/ads/VersionNumber.h"
+#include "platform/headless/WorkerThread.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace ads_test {
@@ -62,6 +66,52 @@ TEST_F(AdSettings, UnreadableTextChangesNothingAndIsLogged) {
         });
         EXPECT_TRUE(logged);
     }
+}
+
+// What a hostile or careless server may send: a body no real document comes near, nesting past any
+// real one (both refused and logged, nothing changes), and numbers out of range (read, clamped).
+TEST_F(AdSettings, HostileBodiesAreRefusedAndOutOfRangeNumbersClamped) {
+    struct Case {
+        const char* name;
+        std::string body;
+        bool readable;
+        std::int32_t frequency;
+    };
+    const Case cases[] = {
+        {"7 MB", R"({"frequency": 3, "pad": ")" + std::string(7'000'000, 'x') + "\"}", false, 0},
+        {"a million deep", std::string(1'000'000, '['), false, 0},
+        {"40 deep", R"({"frequency": 3, "a": )" + std::string(40, '[') + std::string(40, ']') + "}",
+         false, 0},
+        {"unused 1e400", R"({"frequency": 3, "unused": 1e400})", true, 3},
+        {"frequency 1e400", R"({"frequency": 1e400})", true, 2147483647},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        fd->checkFreq = false;
+        fd->freq = 0;
+        fd->GetText();
+        Answer(c.body);
+        EXPECT_EQ(fd->checkFreq, c.readable);
+        EXPECT_EQ(fd->freq, c.frequency);
+        const bool refused = std::any_of(log.begin(), log.end(), [](const auto& m) {
+            return m.text.starts_with("The ad settings cannot be read");
+        });
+        EXPECT_EQ(refused, !c.readable);
+    }
+}
+
+// On the desktop the document is read on a worker thread; the routine waits for it over frames.
+TEST_F(AdSettings, ADocumentReadOnTheWorkerThreadAppliesOnALaterFrame) {
+    engine.device.work = std::make_unique<platform::WorkerThread>(engine);
+    web->SetText(kSettingsUrl, R"({"frequency": 6, "isChartBoostFirst": 1})");
+    web->Deliver();
+    for (int i = 0; i < 500 && !fd->checkFreq; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames(1);
+    }
+    EXPECT_EQ(fd->Frequency(), 6);
+    EXPECT_EQ(manager->priority[0], Sequence::ChartBoost);
 }
 
 TEST_F(AdSettings, ALaterDocumentReplacesAnEarlierOneButAMalformedOneDoesNot) {

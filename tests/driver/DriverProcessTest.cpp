@@ -111,11 +111,16 @@ TEST(DriverProcess, BadCommandLinesExitTwoWithAMessage) {
         {{"--headless", "--frames", "1", "--bogus"}, "unknown option \"--bogus\""},
         {{"--headless", "--frames", "1", "extra"}, "unexpected argument \"extra\""},
         {{"--headless", "--script"}, "--script needs a value"},
-        {{"--headless"}, "--headless needs --script FILE or --frames N"},
+        {{"--headless"}, "--headless needs --script FILE, --frames N or --replay FILE"},
         {{"--headless", "--frames", "1", "--seed", "-4"}, "--seed needs a whole number"},
         {{"--headless", "--frames", "x"}, "--frames needs a whole number"},
         {{"--headless", "--frames", "1", "--window", "800by600"}, "--window needs WIDTHxHEIGHT"},
         {{"--headless", "--quiet=yes", "--frames", "1"}, "--quiet takes no value"},
+        {{"--headless", "--replay", "a.trr", "--data-dir", "/tmp"}, "never in a data folder"},
+        {{"--replay", "a.trr", "--record", "b.trr"}, "it makes none (--record)"},
+        {{"--record", "a.trr", "--script", "s.scenario"}, "a script is already its own record"},
+        {{"--replay", "a.trr", "--speed", "0"}, "--speed needs a factor above 0"},
+        {{"--record", "a.trr", "--record-minutes", "-1"}, "--record-minutes needs minutes above 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -97,6 +97,37 @@ TEST(ScriptParser, RefusesBadLinesNamingWhatIsWrong) {
     }
 }
 
+// Whatever bytes a script holds, its error message prints whole and drives no terminal.
+TEST(ScriptParser, ErrorMessagesPrintControlBytesAndEscapesEscaped) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {std::string("jump\0hidden", 11), "unknown verb \"jump\\0hidden\""},
+        {"\x1b[2J\x1b]0;title\x07", "unknown verb \"\\x1b[2J\\x1b]0;title\\x07\""},
+        {"\"ta\tp\r\"", "unknown verb \"ta\\tp\\r\""},
+        {"key \x7f\xff", "\"\\x7f\\xff\" is not one of"},
+        {"key \xc2\x9b"
+         "31m",
+         "\"\\u009b31m\" is not one of"},  // CSI as a UTF-8 character
+        {"key a\\b", "\"a\\\\b\" is not one of"},
+        {"key caf\xc3\xa9", "\"caf\xc3\xa9\" is not one of"},  // UTF-8 text stays as it is
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            (void)ScenarioScript::Parse(c.line);
+            ADD_FAILURE() << "accepted";
+        } catch (const ScriptLineError& e) {
+            const std::string printed = e.what();
+            EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
+            for (const char byte : printed)
+                EXPECT_FALSE((byte >= 0 && byte < 0x20) || byte == 0x7f) << printed;
+        }
+    }
+}
+
 TEST(ScriptParser, NamesTheLineOfTheFirstBadOneAndRunsNothing) {
     try {
         (void)ScenarioScript::Parse("# a story\n\nframes 1\r\nexpect scene Splash\njump\nfly\n");

@@ -161,6 +161,65 @@ TEST_F(JsonRecordTest, TextThatIsNotOneObjectLeavesTheTargetAsItWas) {
     }
 }
 
+// One number out of a double's range, in a field the game reads or one it does not, never makes a
+// document unreadable: it reads as the largest double of its sign, and the field clamps that.
+TEST_F(JsonRecordTest, NumbersTooLargeForADoubleAreClampedNotFatal) {
+    struct Case {
+        std::string text;
+        Settings expect;
+    };
+    const Case cases[] = {
+        {R"({"frequency": 3, "unused": 1e400})", {3, 0, 0.0f, true}},
+        {R"({"frequency": 1e400, "isInReview": -1e400})", {kIntMax, kIntMin, 0.0f, true}},
+        {R"({"reviewVersion": -1E+999999999999999999999})", {0, 0, -FLT_MAX, true}},
+        {R"({"frequency": 2, "unused": [1e400, {"deep": -0.5e401}], "s": "1e400"})",
+         {2, 0, 0.0f, true}},
+        // 400 digits before the point, and tiny numbers that round to zero
+        {R"({"frequency": )" + std::string(400, '9') + R"(, "isInReview": 1e-400})",
+         {kIntMax, 0, 0.0f, true}},
+        {R"({"frequency": 0.000e999, "isInReview": 17})", {0, 17, 0.0f, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Settings read;
+        std::string error;
+        ASSERT_TRUE(engine::ReadJsonInto(c.text, read, &error)) << error;
+        EXPECT_EQ(read, c.expect);
+    }
+    GameList list;
+    ASSERT_TRUE(
+        engine::ReadJsonInto(R"({"id": "1", "games": [{"gameName": "a"}], "n": 1e400})", list));
+    EXPECT_EQ(list, (GameList{"1", {{"a", ""}}}));
+}
+
+// Bodies no real document comes near are refused before the parser sees them.
+TEST_F(JsonRecordTest, TooLargeOrTooDeepTextIsRefusedReadably) {
+    const engine::JsonLimits limits;
+    const std::string padding(limits.maxBytes, ' ');
+    struct Case {
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"{\"id\": \"1\"}" + padding, "bytes, more than the"},
+        {std::string(100000, '['), "bytes, more than the"},
+        {"{\"a\": " + std::string(33, '[') + std::string(33, ']') + "}", "nests deeper than 32"},
+        {"{\"a\": " + std::string(1000, '{'), "nests deeper than 32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto result = engine::ParseJsonRecord<GameList>(c.text);
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.error.find(c.why), std::string::npos) << result.error;
+    }
+    // Brackets inside strings are text, and the deepest real nesting reads.
+    const std::string inString = "{\"id\": \"" + std::string(100, '[') + "\\\"\"}";
+    EXPECT_TRUE(engine::ParseJsonRecord<GameList>(inString));
+    const std::string deepest =
+        "{\"a\": " + std::string(31, '[') + std::string(31, ']') + ", \"id\": \"1\"}";
+    EXPECT_TRUE(engine::ParseJsonRecord<GameList>(deepest));
+}
+
 TEST_F(JsonRecordTest, ArraysOfRecordsKeepTheirOrderAndPositions) {
     GameList list{"old", {{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}};
     ASSERT_TRUE(engine::ReadJsonInto(R"({"id": "1", "title": "ignored", "games": [

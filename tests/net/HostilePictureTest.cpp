@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -81,6 +82,9 @@ TEST(PictureDecoder, AcceptsOnlyPngAndJpegWithinTheSizeLimit) {
                      73),
          "more than the body holds"},
         {"data that unpacks too far", PngThatUnpacksTooFar(), "unpacks to more than its size"},
+        // Found by the picture fuzzer: a Huffman table of 333 codes, which the decoder would copy
+        // into its 256-entry table, writing past its end.
+        {"jpeg huffman table too long", Fixture("huffman-overrun.jpg"), "more than the 256"},
         {"png too large", net_test::PngBytes(64, 8), "larger than the limit of 32"},
     };
     for (const Case& c : cases) {
@@ -91,6 +95,53 @@ TEST(PictureDecoder, AcceptsOnlyPngAndJpegWithinTheSizeLimit) {
             EXPECT_THAT(ErrorOf(d), HasSubstr(c.errorHas)) << c.name;
         }
     }
+}
+
+// A w x h RGBA PNG whose pixels are all zero, made row by row: a 4096 x 4096 one is 65 KB that
+// unpacks to 64 MB.
+std::string ZeroPng(std::uint32_t w, std::uint32_t h) {
+    const auto be32 = [](std::uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        std::string body = type + data;
+        const auto crc =
+            crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+        return be32(static_cast<std::uint32_t>(data.size())) + body +
+               be32(static_cast<std::uint32_t>(crc));
+    };
+    z_stream z{};
+    deflateInit(&z, 9);
+    const std::string row(1 + 4 * std::size_t{w}, '\0');  // filter byte, then the pixels
+    std::string idat;
+    std::string out(64 * 1024, '\0');
+    for (std::uint32_t y = 0; y <= h; ++y) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        z.avail_in = y < h ? static_cast<uInt>(row.size()) : 0;
+        const int flush = y < h ? Z_NO_FLUSH : Z_FINISH;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = static_cast<uInt>(out.size());
+            deflate(&z, flush);
+            idat.append(out.data(), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    const std::string header = be32(w) + be32(h) + std::string("\x08\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", idat) +
+           chunk("IEND", "");
+}
+
+// With the limits the game ships with: a small file claiming a picture larger than a house-ad panel
+// shows on a phone is refused from its header, before a byte is unpacked; one the panel can show
+// decodes.
+TEST(PictureDecoder, APictureLargerThanAPanelCanShowIsRefusedHoweverSmallItsFile) {
+    const int side = engine::net::WebLimits{}.maxPictureSide;
+    const std::string huge = ZeroPng(4096, 4096);
+    EXPECT_LT(huge.size(), 70'000u);
+    EXPECT_THAT(ErrorOf(DecodePicture(huge, side, "huge")), HasSubstr("larger than the limit"));
+    const DecodedPicture fits = DecodePicture(ZeroPng(1024, 640), side, "fits");
+    EXPECT_EQ(ErrorOf(fits), "");
 }
 
 // Serves the hostile file and a good picture.

@@ -7,6 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
 #include <sstream>
 
 #include "app/core/AppSession.h"
@@ -30,17 +34,38 @@ struct FaultRun {
     int failures = -1;
     int frames = 0;
     int framesWaiting = 0;
+    // The main thread's own time in its longest frame that built no scene: CPU time, so that other
+    // work on a shared machine does not show up as the game's.
+    double longestFrameMs = 0;
     std::string output;
     std::vector<std::string> errors;
 };
 
-FaultRun PlayALevelWith(const std::string& url) {
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+constexpr const char* kPlayALevel =
+    "pref set SelectedLevel int 0\n"
+    "scene Game\n"
+    "autopilot rich\n"
+    "seconds 90\n"
+    "expect shown \"Comlete\"\n"
+    "tap OnCollectButtonClick\n"
+    "expect shown \"NEXT\"\n";
+
+// `probeUrl`, when given, answers the connectivity probe instead of `url`.
+FaultRun PlayALevelWith(const std::string& url, const std::string& script = kPlayALevel,
+                        const std::string& probeUrl = {}) {
     platform::TempDirectory dir;
     const auto config = dir.Path() / "config.json";
     nlohmann::json overrides;
     for (const std::string_view key : {keys::kAdSettingsUrl, keys::kProbeUrl, keys::kHouseAdsUrl,
                                        keys::kHouseAdsUrlTalvexa, keys::kHouseAdsUrlQuorin})
         overrides[std::string(key)] = url;
+    if (!probeUrl.empty()) overrides[std::string(keys::kProbeUrl)] = probeUrl;
     driver_test::WriteAll(config, overrides.dump());
     app::Options options;
     options.headless = true;
@@ -54,18 +79,16 @@ FaultRun PlayALevelWith(const std::string& url) {
         session.Context().SetFrameRunner([&](double step) {
             if (e.device.Web().InFlight() > 0) ++run.framesWaiting;
             ++run.frames;
+            const std::uint64_t loads = e.SceneLoads();
+            const double start = ThreadMilliseconds();
             e.Tick(step);
+            const double took = ThreadMilliseconds() - start;
+            // A frame that builds a scene is the scene's cost, not the network's.
+            if (e.SceneLoads() == loads) run.longestFrameMs = std::max(run.longestFrameMs, took);
         });
-        const auto script = app::ScenarioScript::Parse(
-            "pref set SelectedLevel int 0\n"
-            "scene Game\n"
-            "autopilot rich\n"
-            "seconds 90\n"
-            "expect shown \"Comlete\"\n"
-            "tap OnCollectButtonClick\n"
-            "expect shown \"NEXT\"\n");
-        session.Launch(script);
-        script.Run(session.Context());
+        const auto parsed = app::ScenarioScript::Parse(script);
+        session.Launch(parsed);
+        parsed.Run(session.Context());
         run.failures = session.Context().Failures();
     }
     run.output = out.str();
@@ -107,6 +130,55 @@ TEST(WebFaultMatrix, EveryNetworkFaultLeavesTheGamePlayableWithNoFrameWaiting) {
             EXPECT_GT(run.framesWaiting, run.frames / 2);
         }
     }
+}
+
+// Documents a hostile server may send in place of the ad settings and the house-ad lists: the
+// home screen (which fetches the lists) and a level are played with each, every ad decision
+// fetching the unreadable ones again. The longest frame of each run is printed as the figure to
+// watch (a frame on a phone has 16 ms, and a document should cost none of it); the test itself
+// checks that the game plays on and the refused documents say why.
+TEST(WebFaultMatrix, HostileDocumentsLeaveTheGamePlayableAndTheirFramesAreTimed) {
+    const std::string padding(7'000'000, 'x');
+    std::string houseList = R"({"id": "1", "games": [)";
+    while (houseList.size() < 7'000'000)
+        houseList += R"({"gameName": "g", "gameURL": "https://s.example/g", "gameImageURL": ""},)";
+    houseList += R"({"gameName": "last"}]})";
+    const std::vector<std::pair<std::string, std::string>> documents = {
+        {"good settings", net_test::WebTestServer::kGoodJson},
+        {"7 MB ad settings", R"({"frequency": 2, "pad": ")" + padding + "\"}"},
+        {"7 MB house-ad list", houseList},
+        {"array nested 10^6 deep", std::string(1'000'000, '[') + std::string(1'000'000, ']')},
+        {"1e400 in an unused field", R"({"frequency": 2, "unused": 1e400})"},
+    };
+    httplib::Server server;
+    server.set_keep_alive_max_count(1);
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        server.Get("/doc" + std::to_string(i),
+                   [body = documents[i].second](const httplib::Request&, httplib::Response& res) {
+                       res.set_content(body, "application/json");
+                   });
+    }
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string homeThenLevel = std::string(
+                                          "pref set CCPA int 1\n"
+                                          "scene HomeScreen\n"
+                                          "http-wait\n"
+                                          "seconds 3\n") +
+                                      kPlayALevel;
+    std::printf("%-28s %s\n", "document", "longest frame (ms)");
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        SCOPED_TRACE(documents[i].first);
+        const FaultRun run = PlayALevelWith(
+            "http://127.0.0.1:" + std::to_string(port) + "/doc" + std::to_string(i), homeThenLevel);
+        EXPECT_EQ(run.failures, 0) << run.output;
+        EXPECT_THAT(run.errors, ::testing::IsEmpty());
+        EXPECT_GT(run.frames, 1000);
+        std::printf("%-28s %.2f\n", documents[i].first.c_str(), run.longestFrameMs);
+    }
+    server.stop();
+    serving.join();
 }
 
 // Each fault as the web service reports it: a failure with a readable reason, never a body.

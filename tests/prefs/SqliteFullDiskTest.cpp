@@ -13,32 +13,19 @@
 #include <optional>
 
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "tests/prefs/FullDisks.h"
 #include "tests/prefs/PrefsTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::SqlitePreferenceStore;
+using prefs_test::FullDisk;
+using prefs_test::kFileSizeLimit;
+using prefs_test::kSmallTmpfs;
 using prefs_test::LogCapture;
+using prefs_test::SetFileSizeLimit;
 using prefs_test::TempDir;
-
-// Two ways to run out of space: a per-process file-size limit (writes fail with EFBIG) and a small
-// private tmpfs (ENOSPC, the real "disk full"). In the child: `prepare` gives the folder to use (or
-// nothing to skip), `fill` leaves little room once the store is open (the open itself must work),
-// `makeRoom` undoes it.
-struct FullDisk {
-    const char* name;
-    std::function<std::optional<fs::path>(const fs::path& scratch)> prepare;
-    std::function<bool(const fs::path& folder)> fill;
-    std::function<bool(const fs::path& folder)> makeRoom;
-};
-
-[[nodiscard]] bool SetFileSizeLimit(std::optional<rlim_t> bytes) {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes.value_or(limit.rlim_max);
-    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-}
 
 // Room for a page or two more in the store's largest file: a coin write fits, 30 KB does not.
 [[nodiscard]] bool LeaveRoomForAFewPages(const fs::path& folder) {
@@ -47,38 +34,6 @@ struct FullDisk {
         largest = std::max(largest, entry.file_size());
     return SetFileSizeLimit(largest + 12 * 1024);
 }
-
-const FullDisk kFileSizeLimit{
-    "file size limit",
-    [](const fs::path& scratch) -> std::optional<fs::path> {
-        signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of killing us
-        return scratch;
-    },
-    [](const fs::path&) { return SetFileSizeLimit(256 * 1024); },
-    [](const fs::path&) { return SetFileSizeLimit(std::nullopt); },
-};
-
-const FullDisk kSmallTmpfs{
-    "small tmpfs",
-    [](const fs::path& scratch) -> std::optional<fs::path> {
-        if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return {};
-        // Private, so the mount never shows up outside this child.
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return {};
-        const fs::path folder = scratch / "tiny";
-        fs::create_directory(folder);
-        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0) return {};
-        return folder;
-    },
-    [](const fs::path& folder) {
-        prefs_test::WriteBytes(folder / "ballast", std::string(150 * 1024, 'b'));
-        return fs::file_size(folder / "ballast") == 150 * 1024;
-    },
-    [](const fs::path& folder) {
-        std::error_code ec;
-        fs::remove(folder / "ballast", ec);
-        return !ec;
-    },
-};
 
 [[nodiscard]] std::string Value(int i) {
     return std::to_string(i) + std::string(3000, 'x');

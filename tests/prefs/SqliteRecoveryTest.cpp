@@ -61,6 +61,11 @@ TEST(SqlitePreferenceStoreRecovery, DamagedFileIsMovedAsideAndAFreshStoreStarts)
              WriteGoodStore(d);
              fs::resize_file(StoreFile(d), fs::file_size(StoreFile(d)) / 2);
          }},
+        {"a prefs table without our columns",
+         [](const TempDir& d) {
+             prefs_test::WriteBytes(StoreFile(d), "");
+             (void)prefs_test::QueryFile(StoreFile(d), "CREATE TABLE prefs(name TEXT, n INTEGER)");
+         }},
         {"another program's tables",
          [](const TempDir& d) {
              prefs_test::WriteBytes(StoreFile(d), "");  // SQLite makes an empty file a database
@@ -100,6 +105,55 @@ TEST(SqlitePreferenceStoreRecovery, DamagedFileIsMovedAsideAndAFreshStoreStarts)
         EXPECT_TRUE(log.Warnings().empty());
         EXPECT_EQ(store->GetInt("coins", 0), 12);
         EXPECT_EQ(AsideFiles(dir).size(), 1u);
+    }
+}
+
+// A sound store laid out a little differently from what this build makes keeps the player's values:
+// a table beside ours is someone else's business (the store goes on as usual), and a layout from a
+// newer build (as after installing an older one over it) is read and left exactly as it is, the
+// game running on its values in memory. Only a file without a readable value table is moved aside.
+TEST(SqlitePreferenceStoreRecovery, AnUnexpectedLayoutKeepsThePlayersValues) {
+    struct Case {
+        const char* name;
+        const char* change;  // SQL run on a good store holding coins = 900
+        bool writable;       // the store goes on writing the file
+    };
+    const Case cases[] = {
+        {"one more table", "CREATE TABLE telemetry(at INTEGER, what TEXT)", true},
+        {"one more index", "CREATE INDEX prefs_by_type ON prefs(type)", true},
+        {"a newer user_version", "PRAGMA user_version=7", false},
+        {"a newer version with more columns",
+         "PRAGMA user_version=2; ALTER TABLE prefs ADD COLUMN changed INTEGER", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        {
+            auto store = SqlitePreferenceStore::Open(dir.Root(), {});
+            store->SetInt("coins", 900);
+            store->SetInt("level", 12);
+            ASSERT_TRUE(store->Flush());
+        }
+        (void)prefs_test::QueryFile(StoreFile(dir), c.change);
+        const std::string before = prefs_test::ReadBytes(StoreFile(dir));
+        {
+            LogCapture log;
+            auto store = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
+            EXPECT_EQ(store->GetInt("coins", 0), 900);
+            EXPECT_EQ(store->GetInt("level", 0), 12);
+            EXPECT_EQ(store->IsPersistent(), c.writable);
+            EXPECT_EQ(log.Warnings().size(), c.writable ? 0u : 1u);
+            store->SetInt("coins", 950);
+            EXPECT_EQ(store->GetInt("coins", 0), 950);
+            (void)store->Flush();
+        }
+        EXPECT_TRUE(AsideFiles(dir).empty());
+        const std::string coins =
+            prefs_test::QueryFile(StoreFile(dir), "SELECT value FROM prefs WHERE key = 'coins'");
+        EXPECT_EQ(coins, c.writable ? "950" : "900");
+        if (!c.writable) {
+            EXPECT_TRUE(prefs_test::ReadBytes(StoreFile(dir)) == before);
+        }
     }
 }
 

@@ -1,9 +1,9 @@
 // The skin screen's cards on pages: four on the first, the rest on the second, the arrows and
 // the dots following the page shown.
 #include "engine/ui/RectLayout.h"
+#include "game/SceneNames.h"
 #include "game/playerdata/Settings.h"
 #include "game/presentation/ScrollSnapRect.h"
-#include "game/SceneNames.h"
 #include "game/screens/SkinItem.h"
 #include "tests/screens/ScreensFixture.h"
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -16,6 +18,7 @@
 #include "platform/notifications/NotificationService.h"
 #include "tests/driver/DriverTestSupport.h"
 #include "tests/playerdata/FakeLocalClock.h"
+#include "tests/prefs/FullDisks.h"
 
 namespace {
 
@@ -70,6 +73,71 @@ TEST(NotificationSchedule, DamagedFileIsMovedAsideAndANewScheduleStarts) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
         aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
     EXPECT_EQ(aside, 1);
+}
+
+// A full disk is no damage: the schedule's file is kept exactly as it is, its rows are read, and
+// the launch goes on with the schedule in memory after one warning, however many changes follow.
+TEST(NotificationSchedule, AFullDiskKeepsTheFileAndTheScheduleLastsInMemory) {
+    using platform::notifications::ScheduledRow;
+    using platform::notifications::ScheduleFile;
+    // No room at all: the file-size limit stops every write past the schedule's own size, the
+    // tmpfs is filled to the last byte.
+    const std::function<bool(const std::filesystem::path&)> fillUp[] = {
+        [](const std::filesystem::path& folder) {
+            return prefs_test::SetFileSizeLimit(
+                std::filesystem::file_size(folder / ScheduleFile::kFileName));
+        },
+        [](const std::filesystem::path& folder) {
+            std::ofstream ballast(folder / "ballast", std::ios::binary);
+            const std::string block(4096, 'b');
+            for (int i = 0; i < 1000 && ballast.write(block.data(), block.size()).flush(); ++i) {
+            }
+            return std::filesystem::file_size(folder / "ballast") > 0;
+        },
+    };
+    const prefs_test::FullDisk* disks[] = {&prefs_test::kFileSizeLimit, &prefs_test::kSmallTmpfs};
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(disks[d]->name);
+        platform::TempDirectory scratch;
+        const std::string report = prefs_test::RunInChild([&]() -> std::string {
+            const std::optional<std::filesystem::path> folder = disks[d]->prepare(scratch.Path());
+            if (!folder) return "SKIP: cannot mount a tmpfs here";
+            std::vector<std::string> warnings;
+            const auto report = [&](bool isWarning, const std::string& text) {
+                if (isWarning) warnings.push_back(text);
+            };
+            const ScheduledRow row{"channel_id", "Tress Run", "text", 1, 1000, "GiveCoin_400"};
+            {
+                ScheduleFile file(*folder, report);
+                file.Put(1, row);
+                file.Put(2, row);
+            }
+            const std::filesystem::path path = *folder / ScheduleFile::kFileName;
+            const std::string before = prefs_test::ReadBytes(path);
+            if (!fillUp[d](*folder)) return "could not fill the disk";
+            {
+                ScheduleFile file(*folder, report);
+                if (file.OnDisk()) return "the schedule opened for writing on a full disk";
+                if (file.Rows().size() != 2) return "the saved rows were not read";
+                file.Put(3, row);
+                file.Remove(1);
+                if (file.Rows().size() != 2 || !file.Rows().contains(3))
+                    return "changes are lost in memory";
+            }
+            if (warnings.size() != 1) return std::to_string(warnings.size()) + " warnings";
+            if (warnings[0].find("kept as it is") == std::string::npos) return warnings[0];
+            if (prefs_test::ReadBytes(path) != before) return "the file was changed";
+            for (const auto& entry : std::filesystem::directory_iterator(*folder))
+                if (entry.path().string().find(".corrupt-") != std::string::npos)
+                    return "moved aside: " + entry.path().string();
+            return "";
+        });
+        if (report.starts_with("SKIP")) {
+            std::cout << "[  SKIPPED ] " << disks[d]->name << ": " << report << "\n";
+            continue;
+        }
+        EXPECT_EQ(report, "");
+    }
 }
 
 TEST(NotificationSchedule, DelayUnitsSetTheFireTime) {

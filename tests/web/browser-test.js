@@ -9,12 +9,14 @@
 // - a lost GL context given back draws again, with no WebGL warning;
 // - a reload keeps the coins, and with the server stopped a reload still plays, into the level
 //   (the service worker).
-// The page is installable, and its terms page reads on a 320 px phone.
+// The page is installable, and its terms page reads on a 320 px phone. SAVE REPLAY on the
+// on-screen log downloads the session of level 1, which the native build (NATIVE_TRESSRUN, when
+// given) must replay as recorded.
 // The console shows no error. Any step that does not happen fails the test. Screenshots go to
 // docs/screenshots/web-*.png, and the page's figures (first frame, frame times) are printed at the
 // end.
 //
-//   node browser-test.js SITE_DIR SCREENSHOT_DIR
+//   node browser-test.js SITE_DIR SCREENSHOT_DIR [NATIVE_TRESSRUN]
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -23,7 +25,20 @@ const { startServer } = require('./serve.js');
 const { WIDTH, HEIGHT, sleep, fail, screen, waitFor, buttonLabelled, tap, closeAds, launchBrowser,
         openGame, playIntoLevel, playLevel, percentile } = require('./touch-play.js');
 
-const [siteDir, shotDir] = process.argv.slice(2);
+const { spawnSync } = require('child_process');
+
+const [siteDir, shotDir, nativeTressrun] = process.argv.slice(2);
+
+// The first file in `dir` whose name matches `pattern`, once it is whole.
+async function downloaded(dir, pattern, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const name = fs.readdirSync(dir).find((n) => pattern.test(n));
+    if (name) return path.join(dir, name);
+    await sleep(200);
+  }
+  fail(`nothing matching ${pattern} was downloaded`);
+}
 
 // What an older build left in the page's storage: its coins come over to the new store.
 const OLD_COINS = 500;
@@ -147,6 +162,25 @@ async function main() {
       fail(`level 1 was lost twice: ${JSON.stringify(played.s.texts)}`);
     console.log(`level 1 won by touch: ${played.drags} drags, ` +
                 `${played.s.touchEvents} touch events`);
+    // SAVE REPLAY on the on-screen log (backquote shows it) downloads the session so far; the
+    // native build replays it frame for frame.
+    if (nativeTressrun) {
+      const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'tressrun-replay-'));
+      const cdp = await browser.target().createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      await page.keyboard.press('Backquote');
+      const save = /^save replay$/i;
+      await tap(page, await waitFor(page, 'SAVE REPLAY', (s) => buttonLabelled(s, save), 10), save);
+      const file = await downloaded(downloads, /^replay-.*\.trr$/, 20);
+      await page.keyboard.press('Backquote');
+      const run = spawnSync(nativeTressrun, ['--headless', '--quiet', '--replay', file]);
+      const said = `${run.stdout}${run.stderr}`.trim();
+      if (run.status !== 0 || !/: as recorded$/m.test(said))
+        fail(`the page's replay did not replay natively (status ${run.status}): ${said}`);
+      console.log(`the page's replay, natively: ${said}`);
+      fs.rmSync(downloads, { recursive: true, force: true });
+    }
+
     // The reward is taken as it is (the panel's "x2 VIDEO" would double it).
     const take = /^(collect|no thanks)$/i;
     const collect = await waitFor(page, 'the collect button', (s) => buttonLabelled(s, take), 10);

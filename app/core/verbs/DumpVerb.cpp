@@ -2,21 +2,29 @@
 // and the texts on screen.
 #include <nlohmann/json.hpp>
 
+#include "app/core/DumpState.h"
 #include "app/core/ScenarioContext.h"
 #include "app/core/verbs/UiQueries.h"
 
 namespace app {
+
+nlohmann::json DumpState(ScenarioContext& c) {
+    nlohmann::json state = nlohmann::json::object();
+    for (const auto& [name, section] : DumpSections::Instance().All())
+        state[name] = section.state(c);
+    return state;
+}
+
+std::string DumpText(const nlohmann::json& state) {
+    // Stored strings are outside input: bytes that are not UTF-8 are shown replaced.
+    return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 namespace {
 
 Action Dump(const ScriptArgs& args) {
     args.Count(0, 0, "");
-    return [](ScenarioContext& c) {
-        nlohmann::json state = nlohmann::json::object();
-        for (const auto& [name, section] : DumpSections::Instance().All())
-            state[name] = section.state(c);
-        // Stored strings are outside input: bytes that are not UTF-8 are shown replaced.
-        c.output.Dump(state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    };
+    return [](ScenarioContext& c) { c.output.Dump(DumpText(DumpState(c))); };
 }
 
 nlohmann::json SceneState(ScenarioContext& c) {

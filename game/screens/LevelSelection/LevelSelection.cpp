@@ -12,11 +12,11 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/SceneNames.h"
 #include "game/ads/AdManager.h"
 #include "game/playerdata/PlayerData.h"
 #include "game/presentation/Haptics.h"
 #include "game/screens/LevelSelection/Item.h"
-#include "game/SceneNames.h"
 #include "game/services/Analytics.h"
 
 namespace LevelSelection {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/sqlite/SqliteDamage.h"
 #include "platform/sqlite/SqliteHandles.h"
 #include "platform/sqlite/StoreFileAside.h"
 
@@ -29,66 +30,106 @@ void BindText(sqlite3_stmt* s, int i, const std::string& text) {
     sqlite3_bind_text(s, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// Why an open or a load failed: SQLite's code, for telling damage from circumstance, and its text.
+struct DiskFailure {
+    int code = SQLITE_OK;
+    std::string text;
+};
+
 }  // namespace
 
 struct ScheduleFile::Disk {
     SqliteConnection db;
 
-    bool Open(const std::filesystem::path& file, std::string& error);
-    bool Load(ScheduleRows& rows, std::string& error);
-    void Exec(const Report& report, const char* sql,
-              const std::function<void(sqlite3_stmt*)>& bind);
+    // Each false with `failure` set when the file cannot be used so.
+    bool Open(const std::filesystem::path& file, DiskFailure& failure);
+    bool Load(ScheduleRows& rows, DiskFailure& failure);
+    // Opens without writing anything at all, not even SQLite's own companion files.
+    bool OpenToRead(const std::filesystem::path& file, DiskFailure& failure);
+    // false when the change did not reach the file
+    bool Exec(const char* sql, const std::function<void(sqlite3_stmt*)>& bind, std::string& error);
 };
 
 ScheduleFile::~ScheduleFile() = default;
 
+// A sound file that cannot be written (a full disk, a read-only folder) is kept as it is: the
+// schedule it holds lasts in memory for this launch, with one warning. Only a file that really is
+// unreadable is moved aside and started afresh.
 ScheduleFile::ScheduleFile(const std::filesystem::path& dir, Report report)
     : report_(std::move(report)) {
     const std::filesystem::path file = dir / kFileName;
-    std::string error;
+    DiskFailure failure;
     disk_ = std::make_unique<Disk>();
-    if (disk_->Open(file, error) && disk_->Load(rows_, error)) return;
+    if (disk_->Open(file, failure) && disk_->Load(rows_, failure)) return;
     disk_->db.reset();
     rows_.clear();
+    if (!IsDamage(failure.code, file)) {
+        const std::string why = failure.text;
+        Disk reading;
+        const bool read = !std::filesystem::exists(file) ||
+                          (reading.OpenToRead(file, failure) && reading.Load(rows_, failure));
+        if (read || !IsDamage(failure.code, file)) {
+            if (!read) rows_.clear();
+            disk_.reset();
+            writeWarned_ = true;
+            report_(true, "The notification schedule cannot be written (" + why +
+                              "); the file is kept as it is and the schedule lasts until the "
+                              "app closes.");
+            return;
+        }
+    }
+    rows_.clear();
     const MovedAside aside = MoveStoreAside(file, std::chrono::system_clock::now());
-    report_(true, "The notification schedule could not be read (" + error + "); " +
+    report_(true, "The notification schedule could not be read (" + failure.text + "); " +
                       (aside.movedTo ? "moved it to " + aside.movedTo->string()
                                      : "could not move it: " + aside.error) +
                       " and started a new one.");
-    if (disk_->Open(file, error) && disk_->Load(rows_, error)) return;
+    if (disk_->Open(file, failure) && disk_->Load(rows_, failure)) return;
     disk_.reset();
     rows_.clear();
-    report_(true, "The notification schedule cannot be kept on disk (" + error +
+    report_(true, "The notification schedule cannot be kept on disk (" + failure.text +
                       "); it lasts until the app closes.");
 }
 
-bool ScheduleFile::Disk::Open(const std::filesystem::path& file, std::string& error) {
+bool ScheduleFile::Disk::Open(const std::filesystem::path& file, DiskFailure& failure) {
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db.reset(raw);
     if (rc != SQLITE_OK) {
-        error = SqliteErrorText(raw, rc);
+        failure = {rc, SqliteErrorText(raw, rc)};
         return false;
     }
+    sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 1000);
     char* message = nullptr;
-    if (sqlite3_exec(raw, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
-        error = message ? message : "schema";
+    const int schema = sqlite3_exec(raw, kSchema, nullptr, nullptr, &message);
+    if (schema != SQLITE_OK) {
+        failure = {schema, message ? message : sqlite3_errstr(schema)};
         sqlite3_free(message);
         return false;
     }
     return true;
 }
 
-bool ScheduleFile::Disk::Load(ScheduleRows& rows, std::string& error) {
+bool ScheduleFile::Disk::OpenToRead(const std::filesystem::path& file, DiskFailure& failure) {
+    sqlite3* raw = nullptr;
+    const std::string uri = "file:" + std::filesystem::absolute(file).string() + "?immutable=1";
+    const int rc =
+        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) failure = {rc, SqliteErrorText(raw, rc)};
+    return rc == SQLITE_OK;
+}
+
+bool ScheduleFile::Disk::Load(ScheduleRows& rows, DiskFailure& failure) {
     sqlite3_stmt* raw = nullptr;
     const char* sql =
         "SELECT id, channel, title, body, badge, fire_at, data, shown FROM notifications";
     int rc = sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr);
     SqliteStatement statement(raw);
     if (rc != SQLITE_OK) {
-        error = SqliteErrorText(db.get(), rc);
+        failure = {rc, SqliteErrorText(db.get(), rc)};
         return false;
     }
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -103,14 +144,14 @@ bool ScheduleFile::Disk::Load(ScheduleRows& rows, std::string& error) {
         rows[sqlite3_column_int(raw, 0)] = std::move(row);
     }
     if (rc != SQLITE_DONE) {
-        error = SqliteErrorText(db.get(), rc);
+        failure = {rc, SqliteErrorText(db.get(), rc)};
         return false;
     }
     return true;
 }
 
-void ScheduleFile::Disk::Exec(const Report& report, const char* sql,
-                              const std::function<void(sqlite3_stmt*)>& bind) {
+bool ScheduleFile::Disk::Exec(const char* sql, const std::function<void(sqlite3_stmt*)>& bind,
+                              std::string& error) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr);
     SqliteStatement statement(raw);
@@ -118,48 +159,53 @@ void ScheduleFile::Disk::Exec(const Report& report, const char* sql,
         bind(raw);
         rc = sqlite3_step(raw);
     }
-    if (rc != SQLITE_DONE && rc != SQLITE_OK)
-        report(true, "A change to the notification schedule was not saved: " +
-                         SqliteErrorText(db.get(), rc));
+    if (rc == SQLITE_DONE || rc == SQLITE_OK) return true;
+    error = SqliteErrorText(db.get(), rc);
+    return false;
+}
+
+void ScheduleFile::Write(const char* sql, const std::function<void(sqlite3_stmt*)>& bind) {
+    if (!disk_) return;
+    std::string error;
+    if (disk_->Exec(sql, bind, error) || writeWarned_) return;
+    // One warning per launch: a full disk fails every change after the first one too.
+    writeWarned_ = true;
+    report_(true, "A change to the notification schedule was not saved (" + error +
+                      "); the schedule lasts in memory until the app closes.");
 }
 
 void ScheduleFile::Put(std::int32_t id, const ScheduledRow& row) {
     rows_[id] = row;
-    if (!disk_) return;
-    disk_->Exec(report_,
-                "INSERT OR REPLACE INTO notifications VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-                [&](sqlite3_stmt* s) {
-                    sqlite3_bind_int(s, 1, id);
-                    BindText(s, 2, row.channel);
-                    BindText(s, 3, row.title);
-                    BindText(s, 4, row.text);
-                    sqlite3_bind_int(s, 5, row.badge);
-                    sqlite3_bind_int64(s, 6, row.fireAt);
-                    BindText(s, 7, row.data);
-                    sqlite3_bind_int(s, 8, row.shown ? 1 : 0);
-                });
+    Write("INSERT OR REPLACE INTO notifications VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+          [&](sqlite3_stmt* s) {
+              sqlite3_bind_int(s, 1, id);
+              BindText(s, 2, row.channel);
+              BindText(s, 3, row.title);
+              BindText(s, 4, row.text);
+              sqlite3_bind_int(s, 5, row.badge);
+              sqlite3_bind_int64(s, 6, row.fireAt);
+              BindText(s, 7, row.data);
+              sqlite3_bind_int(s, 8, row.shown ? 1 : 0);
+          });
 }
 
 void ScheduleFile::Remove(std::int32_t id) {
     if (rows_.erase(id) == 0) return;
-    if (!disk_) return;
-    disk_->Exec(report_, "DELETE FROM notifications WHERE id = ?1",
-                [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, id); });
+    Write("DELETE FROM notifications WHERE id = ?1",
+          [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, id); });
 }
 
 void ScheduleFile::MarkShown(std::int32_t id) {
     auto it = rows_.find(id);
     if (it == rows_.end()) return;
     it->second.shown = true;
-    if (!disk_) return;
-    disk_->Exec(report_, "UPDATE notifications SET shown = 1 WHERE id = ?1",
-                [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, id); });
+    Write("UPDATE notifications SET shown = 1 WHERE id = ?1",
+          [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, id); });
 }
 
 void ScheduleFile::RemoveShown() {
     std::erase_if(rows_, [](const auto& entry) { return entry.second.shown; });
-    if (disk_)
-        disk_->Exec(report_, "DELETE FROM notifications WHERE shown = 1", [](sqlite3_stmt*) {});
+    Write("DELETE FROM notifications WHERE shown = 1", [](sqlite3_stmt*) {});
 }
 
 }  // namespace platform::notifications

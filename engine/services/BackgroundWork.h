@@ -1,0 +1,39 @@
+#pragma once
+// Work kept off the frame loop: reading a downloaded document, for one. A job runs away from the
+// main thread where the platform has threads, and its `finished` part then runs on the frame loop
+// (at step (a) of a later frame), so a step routine can wait for it as it waits for a download.
+//
+// Where there are no threads (the browser build) InlineWork runs both parts at once in the caller;
+// what is handed to it must then be bounded work, such as a document already held to JsonLimits.
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class BackgroundWork {
+  public:
+    virtual ~BackgroundWork() = default;
+    // `job` may run on any thread and must touch nothing the frame loop uses; `finished` runs on
+    // the frame loop. Jobs still waiting when the service is destroyed are dropped, unfinished.
+    virtual void Run(std::function<void()> job, std::function<void()> finished) = 0;
+    // Jobs handed over whose finished part has not run yet.
+    [[nodiscard]] virtual int Pending() const { return 0; }
+};
+
+class InlineWork final : public BackgroundWork {
+  public:
+    void Run(std::function<void()> job, std::function<void()> finished) override {
+        job();
+        finished();
+    }
+};
+
+// Lets go of `held` (a finished web request, say) off the frame loop: giving a body of megabytes
+// back to the system can take the main thread milliseconds.
+template <class T>
+void ReleaseOffFrame(BackgroundWork& work, std::shared_ptr<T>&& held) {
+    work.Run([last = std::move(held)]() mutable { last.reset(); }, [] {});
+}
+
+}  // namespace engine
