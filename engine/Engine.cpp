@@ -390,6 +390,7 @@ void Engine::Tick(double step) {
     RunAfterFrames();
     EndFrame();
     input.keysDown.clear();
+    input.backInFront = false;
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ struct Input {
     Vec2 pointerPosition;      // pixels, origin bottom left
     std::vector<Touch> touches;
     bool isMobile = false;
-    std::set<Key> keysDown;  // went down this frame
+    std::set<Key> keysDown;    // went down this frame
+    bool backInFront = false;  // this frame the app came back from behind another app or tab
 
     [[nodiscard]] bool KeyDown(Key k) const { return keysDown.count(k) != 0; }
 };

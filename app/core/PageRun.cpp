@@ -79,15 +79,25 @@ int RunInPage(const Options& options, std::ostream& out, std::ostream& err) {
             if (acrossReloads) platform::web::KeepSession(recording->FileNow());
         };
         page.recorder = &recording->Recorder();
-        // Where a careful player would hold the finger, for a test that plays the level by touch.
+        // Where a careful player would hold the finger, for a test that plays the level by touch;
+        // where the runner is, and what the store holds, for one that checks what lasts.
         page.describe = [](nlohmann::json& screen) {
             engine::Engine& engine = session->Engine();
             static std::vector<SeenThing> seen;
-            const auto aim = AimOf(engine, engine.FindObjectOfType<PlayerController>(),
-                                   AutopilotMode::Rich, seen);
+            auto* controller = engine.FindObjectOfType<PlayerController>();
+            const auto aim = AimOf(engine, controller, AutopilotMode::Rich, seen);
             screen["aim"] = aim ? nlohmann::json(*aim) : nlohmann::json(nullptr);
+            screen["runnerZ"] =
+                controller && controller->playerParent
+                    ? nlohmann::json(controller->playerParent->GetTransform().Position().z)
+                    : nlohmann::json(nullptr);
             screen["coins"] = engine.Prefs().GetInt("coins", 0);
             screen["level"] = LevelNumber::Current() + 1;  // as the level's HUD shows it
+            nlohmann::json stored = nlohmann::json::object();
+            for (const std::string& key : engine.Prefs().Keys())
+                if (const auto value = engine.Prefs().Get(key))
+                    std::visit([&](const auto& v) { stored[key] = v; }, *value);
+            screen["stored"] = std::move(stored);
         };
         runner = std::make_unique<platform::web::PageRunner>(session->Engine(), std::move(page));
         runner->Run();

@@ -20,10 +20,6 @@ using simads::SimNetworkCore;
 
 namespace {
 
-// Pixels far off every widget: where a press the game began is released when an ad took the
-// screen in between, so that nothing below clicks.
-constexpr engine::Vec2 kFarAway{-100000, -100000};
-
 using OnScreen = simads::FullScreenAd;
 
 std::optional<OnScreen> FullScreenAd(const engine::Engine& engine) {
@@ -76,30 +72,36 @@ std::optional<engine::InputEvent> AdOverlay::Pointer(const engine::PointerEvent&
         return std::nullopt;
     }
     if (e.phase == engine::PointerPhase::Down) {
-        if (!shown) {
-            heldBelow_ = true;
-            return e;
-        }
+        if (!shown) return e;
         press_ = Press{shown->network, shown->ad->serial, OverButton(e.position, width, height)};
         return std::nullopt;
     }
     const std::optional<Press> press = std::exchange(press_, std::nullopt);
-    const bool heldBelow = std::exchange(heldBelow_, false);
     if (shown && press && press->network == shown->network && press->serial == shown->ad->serial &&
         OverButton(e.position, width, height))
         Dismiss(*shown);
-    // The release always reaches the game, so that no press stays held below.
-    if (!shown || !heldBelow) return e;
-    return engine::PointerEvent{engine::PointerPhase::Up, kFarAway};
+    // The release always reaches the game, so that no press stays held below; a tap that began
+    // on the game before the ad came up ends there as it would have, and clicks the button it was
+    // meant for when released over it.
+    return e;
 }
 
 bool AdOverlay::OverButton(engine::Vec2 pixel, int width, int height) const {
+    const std::optional<Covering> covering = CoveringAd(width, height);
+    return covering && covering->button && engine::ui::Contains(*covering->button, pixel);
+}
+
+std::optional<AdOverlay::Covering> AdOverlay::CoveringAd(int width, int height) const {
     const std::optional<OnScreen> shown = FullScreenAd(engine_);
-    if (!shown) return false;
-    const AdOverlayLayout layout = LayOutAds(width, height);
-    if (shown->ad->format == AdFormat::Rewarded) return engine::ui::Contains(layout.skip, pixel);
-    return MomentOf(*shown->ad, engine_.GetTime().Now()).CountdownOver() &&
-           engine::ui::Contains(layout.close, pixel);
+    if (!shown) return std::nullopt;
+    const AdOverlayLayout layout = LayOutAds(width, height, engine_.screen.safeArea);
+    Covering covering;
+    covering.video = shown->ad->format == AdFormat::Rewarded;
+    if (covering.video)
+        covering.button = layout.skip;
+    else if (MomentOf(*shown->ad, engine_.GetTime().Now()).CountdownOver())
+        covering.button = layout.close;
+    return covering;
 }
 
 // Escape: the visible button's job. The network refuses to close an interstitial early.
@@ -118,6 +120,17 @@ void AdOverlay::ShieldInput() {
 
 // ---- drawing ----
 
+std::vector<engine::Rect> AdOverlay::BannerRects(int width, int height) const {
+    std::vector<engine::Rect> rects;
+    const auto ads = simads::SimulatedAdsOf(engine_);
+    if (!ads) return rects;
+    const AdOverlayLayout layout = LayOutAds(width, height, engine_.screen.safeArea);
+    for (const simads::BannerView* banner :
+         {&ads->primary.Script().Banner(), &ads->secondary.Script().Banner()})
+        if (banner->visible) rects.push_back(layout.Banner(banner->position));
+    return rects;
+}
+
 void AdOverlay::Draw(QuadBatch& batch, int width, int height) {
     const auto ads = simads::SimulatedAdsOf(engine_);
     if (!ads) return;
@@ -131,7 +144,7 @@ void AdOverlay::Draw(QuadBatch& batch, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch.Begin(width, height);
-    const AdOverlayLayout layout = LayOutAds(width, height);
+    const AdOverlayLayout layout = LayOutAds(width, height, engine_.screen.safeArea);
     AdPainter paint(batch, text_, layout.scale);
     for (const simads::BannerView* banner : banners)
         if (banner->visible) DrawBanner(paint, layout, banner->position);

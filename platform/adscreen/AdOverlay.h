@@ -2,9 +2,11 @@
 // The simulated ad networks made visible in the window, drawn on top of everything: an
 // interstitial covers the screen with its card and a countdown, then a close button; a rewarded
 // video runs under a progress bar with a Skip button (a skipped video pays no reward); a banner
-// strip sits where the game placed it. While a full-screen ad covers the screen it takes the
-// frame's pointer, fingers and keys first, so the game below gets none; escape acts as its
-// button, like a phone's back key. A banner takes no input.
+// strip sits where the game placed it, inside the safe area. While a full-screen ad covers the
+// screen it takes the frame's pointer, fingers and keys first, so the game below gets none;
+// escape acts as its button, like a phone's back key. Only a tap that began on the game before the
+// ad came up ends on the game, as it would have (a tap is not lost to an ad that opened under the
+// finger). A banner takes no input.
 //
 // With a player at the window an interstitial waits for its close button; without one (a script
 // drives the window) it closes by itself when its countdown ends, as in headless runs.
@@ -43,6 +45,8 @@ class AdOverlay final : public gles::ScreenOverlay {
     // while an ad covers the screen (a finger or button held since before the ad).
     void ShieldInput() override;
     void Draw(gles::QuadBatch& batch, int width, int height) override;
+    [[nodiscard]] std::vector<engine::Rect> BannerRects(int width, int height) const override;
+    [[nodiscard]] std::optional<Covering> CoveringAd(int width, int height) const override;
 
     // Hears each ad the player closes or skips (0 primary network, 1 secondary), before it ends.
     std::function<void(std::uint8_t network)> onDismiss;
@@ -64,7 +68,6 @@ class AdOverlay final : public gles::ScreenOverlay {
     bool playerAtWindow_;
     bool networksSetUp_ = false;
     std::optional<Press> press_;
-    bool heldBelow_ = false;  // the mouse button went down on the game, and is still down
 };
 
 }  // namespace platform::adscreen

@@ -50,10 +50,12 @@ void InputMapper::Deliver(engine::Engine& engine) {
     std::vector<engine::Touch> touches;
     for (const auto& [id, at] : fingers_) touches.push_back({at});
     const Vec2 position = position_;
+    const bool backInFront = std::exchange(backInFront_, false);
     engine.Post([shared = shared_, pointer = std::move(pointer), keys = std::move(keys),
-                 touches = std::move(touches), position, &engine]() mutable {
+                 touches = std::move(touches), position, backInFront, &engine]() mutable {
         const bool escape = keys.count(engine::Key::Escape) != 0;
         engine.input.keysDown = std::move(keys);
+        engine.input.backInFront = backInFront;
         engine.input.touches = std::move(touches);
         engine.input.pointerPosition = position;
         if (!pointer.empty() || escape) {

@@ -38,6 +38,8 @@ class InputMapper {
 
     // One event of the frame, in the order the backend saw them.
     void Take(const engine::InputEvent& event);
+    // The app is in front again after another app or tab was (the page shown again).
+    void BackInFront() { backInFront_ = true; }
     // Hands this frame's input to the engine; the routing runs at the frame's start.
     void Deliver(engine::Engine& engine);
 
@@ -58,6 +60,7 @@ class InputMapper {
     std::set<engine::Key> keys_;
     std::vector<std::pair<std::int64_t, engine::Vec2>> fingers_;  // in the order they went down
     engine::Vec2 position_{};
+    bool backInFront_ = false;
 };
 
 }  // namespace platform::gles

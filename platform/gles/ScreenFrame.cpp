@@ -24,6 +24,10 @@ ScreenFrame::ScreenFrame(engine::Engine& engine, RasterizerMaker makeRasterizer,
 
 ScreenFrame::~ScreenFrame() = default;
 
+void ScreenFrame::DropGlObjects() {
+    drawing_.reset();
+}
+
 void ScreenFrame::RemakeGlObjects() {
     drawing_.reset();
     drawing_ = std::make_unique<Drawing>(makeRasterizer_(), makeOverlay_);
@@ -41,12 +45,11 @@ bool ScreenFrame::Run(ScreenBackend& backend) {
 
 bool ScreenFrame::ReadInput(ScreenBackend& backend) {
     const PixelMapping mapping = backend.Mapping();
-    // The window is the phone's screen: its pixels, all of them safe.
+    // The window is the phone's screen: its pixels and its safe area.
     engine::Screen screen = engine_.screen;
     screen.width = mapping.pixelWidth;
     screen.height = mapping.pixelHeight;
-    screen.safeArea = {0, 0, static_cast<float>(mapping.pixelWidth),
-                       static_cast<float>(mapping.pixelHeight)};
+    screen.safeArea = backend.SafeArea(mapping);
     // What reaches the game is recorded, rounded to what the recording keeps.
     replay::SessionRecorder* recorder = playerAtWindow_ ? recorder_ : nullptr;
     if (recorder) recorder->BeginPump(screen);

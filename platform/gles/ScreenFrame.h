@@ -2,7 +2,7 @@
 // One frame of a window backend, the same on the desktop and on the page, in this order:
 //   1. input:   the backend's events since the last frame pass its overlay, and what is left
 //               becomes the engine's input for this frame; the screen is set to the backend's
-//               pixels (all of them safe);
+//               pixels and safe area;
 //   2. step:    the engine ticks by what the backend says (not at all while it is paused);
 //   3. draw:    sound is brought in line with the engine, then the scene, the user interface and
 //               the overlay (the ads) over them are drawn;
@@ -48,6 +48,12 @@ class ScreenBackend {
     virtual bool TakeEvents(std::vector<engine::InputEvent>& events) = 0;
     // The window's points and drawable pixels now.
     [[nodiscard]] virtual PixelMapping Mapping() const = 0;
+    // The part of those pixels no notch or rounded corner covers (origin bottom left); a window
+    // on a desktop is safe to its edges.
+    [[nodiscard]] virtual engine::Rect SafeArea(const PixelMapping& mapping) {
+        return {0, 0, static_cast<float>(mapping.pixelWidth),
+                static_cast<float>(mapping.pixelHeight)};
+    }
     // 2. This frame's step, once its input is in; nothing ends the frame undrawn.
     virtual std::optional<FrameStep> Step() = 0;
     // 3. Drawing begins: sound follows the engine's audio sources.
@@ -74,9 +80,19 @@ class ScreenFrame {
     bool ReadInput(ScreenBackend& backend);
     void Draw(ScreenBackend& backend, float sinceLastDraw);
 
-    // The GL context was made anew: the old one's objects are gone with it (deleting their names
-    // is harmless), so every drawing object is made again; the input state stays.
+    // The GL context was lost: its objects are dropped while it is, so that no delete of them
+    // reaches the context that comes back (a stranger to it, which the browser warns of). No
+    // frame runs until RemakeGlObjects.
+    void DropGlObjects();
+    // The GL context was made anew: every drawing object is made again; the input state stays.
     void RemakeGlObjects();
+
+    // The app is in front again after another app or tab was.
+    void BackInFront() { input_.BackInFront(); }
+    // What the overlay shows, while the GL objects are there.
+    [[nodiscard]] const ScreenOverlay* Overlay() const {
+        return drawing_ ? drawing_->overlay.get() : nullptr;
+    }
 
     // The button drawn pressed in now.
     [[nodiscard]] const engine::GameObject* PressedButtonObject() const {

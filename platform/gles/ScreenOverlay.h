@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/InputEvent.h"
 #include "platform/gles/QuadBatch.h"
@@ -25,6 +26,16 @@ class ScreenOverlay {
     // After the frame's input is handed to the engine: what the overlay must still hold back.
     virtual void ShieldInput() = 0;
     virtual void Draw(QuadBatch& batch, int width, int height) = 0;
+
+    // What it shows on a screen of width x height pixels (origin bottom left), for a page that
+    // describes its screen to a test: where its banners sit, and the full-screen ad over the game,
+    // if one is, with its button once that can be pressed (a close button after the countdown).
+    struct Covering {
+        bool video = false;
+        std::optional<engine::Rect> button;
+    };
+    [[nodiscard]] virtual std::vector<engine::Rect> BannerRects(int width, int height) const = 0;
+    [[nodiscard]] virtual std::optional<Covering> CoveringAd(int width, int height) const = 0;
 };
 
 // Makes the overlay over the frame's text cache (made again with the GL objects).

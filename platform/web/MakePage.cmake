@@ -1,7 +1,8 @@
 # cmake -DPAGE_DIR=… -DBIN_DIR=… -DSITE_DIR=… -DCONFIG_DIR=… -P MakePage.cmake: writes the installable page.
 # probe.txt is the connectivity probe's answer: served, never cached (it must fail offline).
 # The terms pages from CONFIG_DIR/documents are served under documents/ for the TERMS button.
-set(files index.html manifest.webmanifest icon-192.png icon-512.png tressrun.js tressrun.wasm)
+set(icons icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png)
+set(files index.html manifest.webmanifest ${icons} tressrun.js tressrun.wasm)
 file(MAKE_DIRECTORY ${SITE_DIR}/documents)
 file(GLOB terms_pages ${CONFIG_DIR}/documents/terms*.html)
 file(COPY ${terms_pages} DESTINATION ${SITE_DIR}/documents)
@@ -9,8 +10,9 @@ foreach(page ${terms_pages})
   get_filename_component(name ${page} NAME)
   list(APPEND files documents/${name})
 endforeach()
-file(COPY ${PAGE_DIR}/probe.txt ${PAGE_DIR}/index.html ${PAGE_DIR}/manifest.webmanifest ${PAGE_DIR}/icon-192.png
-          ${PAGE_DIR}/icon-512.png ${BIN_DIR}/tressrun.js ${BIN_DIR}/tressrun.wasm
+list(TRANSFORM icons PREPEND ${PAGE_DIR}/ OUTPUT_VARIABLE icon_files)
+file(COPY ${PAGE_DIR}/probe.txt ${PAGE_DIR}/index.html ${PAGE_DIR}/manifest.webmanifest ${icon_files}
+          ${BIN_DIR}/tressrun.js ${BIN_DIR}/tressrun.wasm
      DESTINATION ${SITE_DIR})
 set(hashes "")
 set(listed "'./'")

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,8 @@
 #include "platform/gles/ScreenFrame.h"
 #include "platform/gles/UiTree.h"
 #include "platform/web/OpenAlAudio.h"
+#include "platform/web/RenderScale.h"
+#include "platform/web/SafeAreaInsets.h"
 #include "platform/web/StbRasterizer.h"
 
 namespace platform::web {
@@ -52,7 +55,8 @@ class Page final : public gles::ScreenBackend {
         attrs.minorVersion = 0;
         attrs.alpha = false;
         attrs.depth = true;
-        attrs.antialias = true;
+        // Chosen once: a context keeps its multisampling for life.
+        attrs.antialias = ChooseRenderScale(emscripten_get_device_pixel_ratio()).antialias;
         attrs.preserveDrawingBuffer = false;
         context_ = emscripten_webgl_create_context(kCanvas, &attrs);
         if (context_ <= 0) throw std::runtime_error("this browser gives the page no WebGL 2");
@@ -91,6 +95,13 @@ class Page final : public gles::ScreenBackend {
         nlohmann::json buttons = nlohmann::json::array();
         nlohmann::json texts = nlohmann::json::array();
         const double toCss = cssWidth_ / std::max(1, pixelWidth_);
+        // A box of pixels (origin bottom left) in page pixels from the top left.
+        const auto box = [&](const engine::Rect& r) {
+            return nlohmann::json{{"x", r.x * toCss},
+                                  {"y", (pixelHeight_ - r.y - r.height) * toCss},
+                                  {"width", r.width * toCss},
+                                  {"height", r.height * toCss}};
+        };
         for (const gles::UiNode& node : gles::BuildUiTree(engine_)) {
             if (auto* text = node.object->GetComponent<engine::ui::Text>();
                 text && text->IsActiveAndEnabled() && !text->text.empty())
@@ -100,16 +111,26 @@ class Page final : public gles::ScreenBackend {
             nlohmann::json labels = nlohmann::json::array();
             for (auto* label : node.object->GetComponentsInChildren<engine::ui::Text>())
                 if (!label->text.empty()) labels.push_back(label->text);
-            const engine::Rect r = gles::PixelBounds(node);
-            buttons.push_back({{"labels", labels},
-                               {"x", r.x * toCss},
-                               {"y", (pixelHeight_ - r.y - r.height) * toCss},
-                               {"width", r.width * toCss},
-                               {"height", r.height * toCss}});
+            nlohmann::json shown = box(gles::PixelBounds(node));
+            shown["labels"] = labels;
+            buttons.push_back(std::move(shown));
+        }
+        // The banners the ad overlay draws, and the safe area the game keeps to.
+        nlohmann::json banners = nlohmann::json::array();
+        nlohmann::json ad = nullptr;  // a full-screen ad over the game, and its button when live
+        if (const gles::ScreenOverlay* overlay = frame_->Overlay()) {
+            for (const engine::Rect& r : overlay->BannerRects(pixelWidth_, pixelHeight_))
+                banners.push_back(box(r));
+            if (const auto covering = overlay->CoveringAd(pixelWidth_, pixelHeight_))
+                ad = {{"video", covering->video},
+                      {"button", covering->button ? box(*covering->button) : nullptr}};
         }
         nlohmann::json screen = {{"scene", engine_.ActiveSceneName()},
                                  {"texts", texts},
                                  {"buttons", buttons},
+                                 {"banners", banners},
+                                 {"ad", ad},
+                                 {"safeArea", box(engine_.screen.safeArea)},
                                  {"paused", hidden_ || lost_},
                                  {"touchEvents", touchEvents_},
                                  {"mouseEvents", mouseEvents_},
@@ -122,10 +143,12 @@ class Page final : public gles::ScreenBackend {
   private:
     static double Now() { return emscripten_get_now() / 1000.0; }
 
-    // The canvas's pixels follow its size on the page at the device's pixel ratio.
+    // The canvas's pixels follow its size on the page at the device's pixel ratio (see
+    // RenderScale).
     void FitCanvas() {
         emscripten_get_element_css_size(kCanvas, &cssWidth_, &cssHeight_);
-        const double ratio = emscripten_get_device_pixel_ratio();
+        const double ratio =
+            ChooseRenderScale(emscripten_get_device_pixel_ratio()).pixelsPerCssPixel;
         pixelWidth_ = std::max(1, static_cast<int>(std::lround(cssWidth_ * ratio)));
         pixelHeight_ = std::max(1, static_cast<int>(std::lround(cssHeight_ * ratio)));
         emscripten_set_canvas_element_size(kCanvas, pixelWidth_, pixelHeight_);
@@ -146,6 +169,12 @@ class Page final : public gles::ScreenBackend {
         m.pixelWidth = pixelWidth_;
         m.pixelHeight = pixelHeight_;
         return m;
+    }
+
+    // The canvas less the browser's safe-area insets, read when they change.
+    [[nodiscard]] engine::Rect SafeArea(const PixelMapping& mapping) override {
+        if (const auto insets = safeInsets_.Changed()) insets_ = *insets;
+        return SafeAreaOf(insets_, cssWidth_, cssHeight_, mapping.pixelWidth, mapping.pixelHeight);
     }
 
     std::optional<gles::FrameStep> Step() override {
@@ -268,14 +297,18 @@ class Page final : public gles::ScreenBackend {
 
     static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* v, void* self) {
         auto& page = *static_cast<Page*>(self);
-        page.hidden_ = v->hidden != 0;
+        const bool wasHidden = std::exchange(page.hidden_, v->hidden != 0);
+        // The player coming back finds a run waiting on its pause card (see AutoPause).
+        if (wasHidden && !page.hidden_) page.frame_->BackInFront();
         page.audio_.SetPaused(page.hidden_);
         if (page.hidden_ && page.options_.onHidden) page.options_.onHidden();
         return false;
     }
 
     static EM_BOOL OnContextLost(int, const void*, void* self) {
-        static_cast<Page*>(self)->lost_ = true;
+        auto& page = *static_cast<Page*>(self);
+        page.lost_ = true;
+        page.frame_->DropGlObjects();
         engine::Log::Warning("The page's GL context was lost; the game waits for it");
         return true;  // asks the browser to give it back
     }
@@ -297,6 +330,8 @@ class Page final : public gles::ScreenBackend {
     int pixelWidth_ = 1;
     int pixelHeight_ = 1;
     std::unique_ptr<gles::ScreenFrame> frame_;
+    SafeAreaInsets safeInsets_;
+    CssInsets insets_;  // as last read
     OpenAlAudio audio_;
     std::vector<engine::InputEvent> events_;
     std::optional<long> primary_;  // the finger that is the pointer

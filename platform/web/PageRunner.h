@@ -1,10 +1,11 @@
 #pragma once
 // The browser build's window: the engine's scenes on the page's canvas (WebGL 2, filling the page
-// at the device's pixel ratio, following resizes and turns of the phone), the browser's touch,
-// mouse and keys delivered as the engine's input events, the same frame as the desktop's, sound
-// over OpenAL, and the frames run from the browser's animation frames. A hidden page pauses game
-// time and sound as the desktop's minimised window does; a lost GL context is rebuilt when the
-// browser gives it back.
+// at the device's pixel ratio as RenderScale chooses, following resizes and turns of the phone,
+// its safe area the browser's safe-area insets), the browser's touch, mouse and keys delivered as
+// the engine's input events, the same frame as the desktop's, sound over OpenAL, and the frames
+// run from the browser's animation frames. A hidden page pauses game time and sound as the
+// desktop's minimised window does, and shown again tells the game the app is back in front; a lost
+// GL context drops its objects and is rebuilt when the browser gives it back.
 #include <functional>
 #include <memory>
 

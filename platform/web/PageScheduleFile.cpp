@@ -1,7 +1,7 @@
 // The notification schedule of the browser build: one entry per notification id in the page's
 // storage ("tressrun-schedule/ID", the row as JSON), written at every change as the desktop's file
-// is, so reminders outlive the tab. An entry that does not read is dropped with a warning, as the
-// desktop moves a damaged file aside.
+// is, so reminders outlive the tab and a killed browser. An entry that does not read is dropped
+// with a warning, as the desktop moves a damaged file aside.
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -73,10 +73,8 @@ ScheduleFile::ScheduleFile(const std::filesystem::path&, Report report)
 
 void ScheduleFile::Put(std::int32_t id, const ScheduledRow& row) {
     rows_[id] = row;
-    if (!web::StoreItem(KeyOf(id), TextOf(row)))
-        report_(true,
-                "A change to the notification schedule was not saved: the browser's "
-                "storage refused it");
+    // A commit the browser refuses is kept and tried again; the preference store reports it.
+    web::StoreItem(KeyOf(id), TextOf(row));
 }
 
 void ScheduleFile::Remove(std::int32_t id) {

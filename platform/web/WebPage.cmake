@@ -6,9 +6,10 @@ add_custom_command(TARGET tressrun POST_BUILD
           -DSITE_DIR=${TR_SITE_DIR} -DCONFIG_DIR=${CMAKE_SOURCE_DIR}/config
           -P ${TR_WEB_DIR}/MakePage.cmake
   COMMENT "Writing the page to ${TR_SITE_DIR}")
+file(GLOB page_icons CONFIGURE_DEPENDS ${TR_WEB_DIR}/page/icon-*.png)
 set_property(TARGET tressrun APPEND PROPERTY LINK_DEPENDS
              ${TR_WEB_DIR}/page/index.html ${TR_WEB_DIR}/page/sw.js.in
-             ${TR_WEB_DIR}/page/manifest.webmanifest)
+             ${TR_WEB_DIR}/page/manifest.webmanifest ${page_icons})
 
 # The tests run on this build: the driver's scenarios and a level dump at a few seeds, each
 # against the native build's result; and the page played in headless Chromium.

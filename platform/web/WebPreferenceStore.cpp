@@ -10,13 +10,22 @@ std::string StorageKey(std::string_view key) {
     return WebPreferenceStore::kKeyPrefix + std::string(key);
 }
 
+StorageChange ChangeOf(std::string_view key, const std::optional<engine::PrefValue>& value) {
+    return {StorageKey(key), value ? std::optional(EncodeStoredValue(*value)) : std::nullopt};
+}
+
 }  // namespace
 
 WebPreferenceStore::WebPreferenceStore(LogSink log) : log_(std::move(log)) {}
 
 std::unique_ptr<WebPreferenceStore> WebPreferenceStore::Open(LogSink log) {
     auto store = std::unique_ptr<WebPreferenceStore>(new WebPreferenceStore(std::move(log)));
-    store->persistent_ = StorageIsPersistent();
+    const StorageKind kind = CurrentStorageKind();
+    store->persistent_ = kind != StorageKind::RunOnly;
+    if (kind == StorageKind::PageStorage && store->log_)
+        store->log_(true, "Preferences: IndexedDB cannot be used (" + StorageNote() +
+                              "); kept in localStorage, which a browser killed within seconds of "
+                              "a change may lose");
     std::size_t unreadable = 0;
     for (const auto& [key, text] : LoadStorage(kKeyPrefix)) {
         if (auto value = DecodeStoredValue(text)) {
@@ -32,38 +41,40 @@ std::unique_ptr<WebPreferenceStore> WebPreferenceStore::Open(LogSink log) {
 }
 
 void WebPreferenceStore::Keep(std::string_view key, const std::optional<engine::PrefValue>& value) {
-    waiting_.insert_or_assign(std::string(key),
-                              value ? std::optional(EncodeStoredValue(*value)) : std::nullopt);
-    Flush();
+    StoreChanges({ChangeOf(key, value)});
+    NoteRefusals();
+}
+
+void WebPreferenceStore::KeepTogether(const std::vector<Entry>& entries) {
+    std::vector<StorageChange> changes;
+    changes.reserve(entries.size());
+    for (const auto& [key, value] : entries) changes.push_back(ChangeOf(key, value));
+    StoreChanges(changes);
+    NoteRefusals();
 }
 
 void WebPreferenceStore::KeepCleared() {
-    for (const std::string& key : Keys()) waiting_[key] = std::nullopt;
+    std::vector<StorageChange> changes;
+    for (const std::string& key : Keys()) changes.push_back(ChangeOf(key, std::nullopt));
     // Entries this session could not read go too: the player asked for a clean store.
-    for (const auto& [key, text] : LoadStorage(kKeyPrefix)) waiting_[key] = std::nullopt;
-    Flush();
+    for (const auto& [key, text] : LoadStorage(kKeyPrefix))
+        changes.push_back(ChangeOf(key, std::nullopt));
+    StoreChanges(changes);
+    NoteRefusals();
 }
 
-bool WebPreferenceStore::Flush() {
-    for (auto it = waiting_.begin(); it != waiting_.end();) {
-        bool taken = true;
-        if (it->second) {
-            taken = StoreItem(StorageKey(it->first), *it->second);
-        } else {
-            RemoveItem(StorageKey(it->first));
-        }
-        if (!taken) {
-            if (!refusalLogged_ && log_)
-                log_(true,
-                     "Preferences: the browser's storage refused a write; the value is kept "
-                     "for this session and written again later");
-            refusalLogged_ = true;
-            ++it;
-            continue;
-        }
-        it = waiting_.erase(it);
-    }
-    return waiting_.empty();
+void WebPreferenceStore::Flush() {
+    CommitStorage();
+    NoteRefusals();
+}
+
+void WebPreferenceStore::NoteRefusals() {
+    if (TakeRefusedCommits() == 0 || refusalLogged_) return;
+    refusalLogged_ = true;
+    if (log_)
+        log_(true,
+             "Preferences: the browser's storage refused a write; the value is kept for this "
+             "session and written again later");
 }
 
 }  // namespace platform::web

@@ -2,16 +2,17 @@
 // The preference store of the browser build, on the page's own storage (see BrowserStorage).
 //
 // Every value is also held in memory, loaded once at open; reads never leave it. Each change is
-// written through to the browser's storage at once, so a tab closed or reloaded right after a
-// write keeps it. A write the browser refuses (storage full or blocked) is kept and tried again
-// with the next change and when the page is hidden (Flush), after one warning. Entries that do not
-// decode are skipped with a warning, as the desktop store skips unreadable rows; other pages' keys
-// are left alone.
+// handed to the browser's storage at once and committed at the end of the frame, durably where
+// the browser has IndexedDB, so a browser killed a moment after a payout keeps it; values set
+// together (SetMany) are committed together. A commit the browser refuses (storage full or
+// blocked) is kept and tried again with the next change and when the page is hidden (Flush), after
+// one warning. Entries that do not decode are skipped with a warning, as the desktop store skips
+// unreadable rows; other pages' keys are left alone.
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/CachedPreferenceStore.h"
 
@@ -26,20 +27,20 @@ class WebPreferenceStore final : public engine::CachedPreferenceStore {
 
     [[nodiscard]] static std::unique_ptr<WebPreferenceStore> Open(LogSink log);
 
-    // Tries the writes the browser refused once more; true when none is left waiting.
-    bool Flush();
+    // Commits what waits at once: the page is being hidden, and may be killed next.
+    void Flush();
     // False under node, where the storage lasts for the run only.
     [[nodiscard]] bool IsPersistent() const { return persistent_; }
 
   private:
     explicit WebPreferenceStore(LogSink log);
     void Keep(std::string_view key, const std::optional<engine::PrefValue>& value) override;
+    void KeepTogether(const std::vector<Entry>& entries) override;
     void KeepCleared() override;
+    // Says once that the browser refused a commit, when it has.
+    void NoteRefusals();
 
     LogSink log_;
-    // Keys whose latest change the browser has not taken yet: the encoded value, or none for a
-    // deletion.
-    std::map<std::string, std::optional<std::string>, std::less<>> waiting_;
     bool persistent_ = false;
     bool refusalLogged_ = false;
 };

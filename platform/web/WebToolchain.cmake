@@ -45,9 +45,11 @@ function(tr_web_page)
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lnodefs.js
     -sEXPORTED_RUNTIME_METHODS=callMain,UTF8ToString
     "SHELL:--pre-js ${TR_WEB_DIR}/page/pre.js"
+    "SHELL:--pre-js ${TR_WEB_DIR}/page/durable-storage.js"
     "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/config@/config"
     "SHELL:--embed-file ${TR_WEB_FONT}@/fonts/game.ttf")
-  set_property(TARGET tressrun APPEND PROPERTY LINK_DEPENDS ${TR_WEB_DIR}/page/pre.js)
+  set_property(TARGET tressrun APPEND PROPERTY LINK_DEPENDS ${TR_WEB_DIR}/page/pre.js
+               ${TR_WEB_DIR}/page/durable-storage.js)
   include(${TR_WEB_DIR}/WebPage.cmake)
 endfunction()
 

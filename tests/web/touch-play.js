@@ -6,6 +6,8 @@ const puppeteer = require('puppeteer-core');
 
 const WIDTH = 540;
 const HEIGHT = 960;
+// The phone a tab shows the game as: its size in CSS pixels and its device pixel ratio.
+const PHONE = { width: WIDTH, height: HEIGHT, dpr: 1 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function fail(text) {
@@ -39,6 +41,22 @@ async function tap(page, s, pattern) {
   await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
 }
 
+// An interstitial over the game is closed as a player closes it, from its close button once the
+// countdown is over; a video is watched to its end. Returns the screen once no ad covers it.
+async function closeAds(page, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const s = await screen(page);
+    if (s && !s.ad) return s;
+    if (s && s.ad.button && !s.ad.video) {
+      const b = s.ad.button;
+      await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    await sleep(250);
+  }
+  fail(`an ad still covers the game after ${seconds} s`);
+}
+
 // Debian's Chromium, headless, drawing WebGL 2 on SwiftShader, with a profile of its own.
 function launchBrowser(profile) {
   return puppeteer.launch({
@@ -50,17 +68,19 @@ function launchBrowser(profile) {
   });
 }
 
-// A new tab on the game, as a phone shows it, once its first frame is drawn. The console's errors
-// and the page's uncaught exceptions go to `problems`, but for those `ignored(text, url)` accepts.
-async function openGame(browser, url, problems, ignored = () => false) {
+// A new tab on the game, as `phone` shows it, once its first frame is drawn. The console's errors,
+// WebGL's warnings (a call the GL refused) and the page's uncaught exceptions go to `problems`, but
+// for those `ignored(text, url)` accepts.
+async function openGame(browser, url, problems, ignored = () => false, phone = PHONE) {
   const page = await browser.newPage();
-  await page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, isMobile: true,
-                           hasTouch: true });
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: phone.dpr,
+                           isMobile: true, hasTouch: true });
   page.on('console', (m) => {
     const text = m.text();
     const url = m.location().url || '';
     if (ignored(text, url)) return;
-    if (m.type() === 'error' || text.startsWith('error:'))
+    const warning = m.type() === 'warn' || m.type() === 'warning';
+    if (m.type() === 'error' || text.startsWith('error:') || (warning && text.startsWith('WebGL')))
       problems.push(`console: ${text}${url ? ` (${url})` : ''}`);
   });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -131,8 +151,9 @@ async function playLevel(page, level, { seconds = null, shot = null } = {}) {
     requestAnimationFrame(tick);
   });
   const touchesBefore = (await screen(page)).touchEvents;
-  let x = WIDTH / 2;
-  const y = HEIGHT * 0.7;
+  const { width, height } = page.viewport();
+  let x = width / 2;
+  const y = height * 0.7;
   await page.touchscreen.touchStart(x, y);
   let drags = 0;
   let shotTaken = shot === null;
@@ -148,7 +169,7 @@ async function playLevel(page, level, { seconds = null, shot = null } = {}) {
       shotTaken = true;
     }
     if (s.aim !== null) {
-      const target = Math.max(1, Math.min(WIDTH - 1, s.aim * WIDTH));
+      const target = Math.max(1, Math.min(width - 1, s.aim * width));
       if (Math.abs(target - x) >= 1) {
         x = target;
         await page.touchscreen.touchMove(x, y);
@@ -176,5 +197,5 @@ function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 }
 
-module.exports = { WIDTH, HEIGHT, sleep, fail, screen, waitFor, buttonLabelled, tap,
+module.exports = { WIDTH, HEIGHT, PHONE, sleep, fail, screen, waitFor, buttonLabelled, tap, closeAds,
                    launchBrowser, openGame, playIntoLevel, playLevel, percentile };

@@ -1,11 +1,12 @@
 // The browser build's figures, measured on the page that ships (build/web/site), for the notes:
 // - what the whole page weighs on the wire, every file the service worker keeps, gzipped;
 // - the time from navigation to the first drawn frame, over a few loads on fresh profiles;
-// - the frame times of level 1 played by touch at 540 x 960 in headless Chromium on SwiftShader:
-//   the browser's frame intervals and the game's main-thread work per frame.
+// - the frame times of level 1 played by touch in headless Chromium on SwiftShader, on each phone
+//   asked for (CSS size and device pixel ratio; by default 390 x 844 at ratios 1 and 3): the
+//   browser's frame intervals, the game's main-thread work per frame and the canvas's pixels.
 // It measures and prints; it asserts nothing, but stops loudly when the play itself fails.
 //
-//   node tools/web/measure-page.js build/web/site [LOADS]
+//   node tools/web/measure-page.js build/web/site [LOADS] [--phone WxH@RATIO]...
 // (puppeteer-core comes from tests/web/node_modules: `npm ci` there first, as test.sh does.)
 'use strict';
 const fs = require('fs');
@@ -13,17 +14,39 @@ const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { startServer } = require('../../tests/web/serve.js');
-const { WIDTH, HEIGHT, screen, launchBrowser, openGame, playIntoLevel, playLevel, percentile } =
+const { screen, launchBrowser, openGame, playIntoLevel, playLevel, percentile } =
   require('../../tests/web/touch-play.js');
 
-const [siteDir, loadsText = '3'] = process.argv.slice(2);
+const usage = 'usage: node tools/web/measure-page.js SITE_DIR [LOADS] [--phone WxH@RATIO]...';
+const args = process.argv.slice(2);
+const phoneTexts = [];
+for (let i = args.indexOf('--phone'); i >= 0; i = args.indexOf('--phone')) {
+  phoneTexts.push(args[i + 1]);
+  args.splice(i, 2);
+}
+const [siteDir, loadsText = '3'] = args;
+const phones = (phoneTexts.length ? phoneTexts : ['390x844@1', '390x844@3']).map((text) => {
+  const m = /^(\d+)x(\d+)@(\d+(?:\.\d+)?)$/.exec(text || '');
+  if (!m) {
+    console.error(`${usage}\n(not a phone: ${text})`);
+    process.exit(2);
+  }
+  return { width: Number(m[1]), height: Number(m[2]), dpr: Number(m[3]) };
+});
 if (!siteDir) {
-  console.error('usage: node tools/web/measure-page.js SITE_DIR [LOADS]');
+  console.error(usage);
   process.exit(2);
 }
 
+// Every file under the site, folders included (the bundled documents), by relative name.
+function siteFiles(dir = siteDir, prefix = '') {
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? siteFiles(path.join(dir, e.name), `${prefix}${e.name}/`)
+                    : [`${prefix}${e.name}`]).sort();
+}
+
 function transferSizes() {
-  const rows = fs.readdirSync(siteDir).sort().map((name) => {
+  const rows = siteFiles().map((name) => {
     const data = fs.readFileSync(path.join(siteDir, name));
     return { name, raw: data.length, gzip: zlib.gzipSync(data, { level: 9 }).length };
   });
@@ -71,20 +94,27 @@ async function main() {
     const shown = firstFrames.map((t) => t.toFixed(0)).join(', ');
     console.log(`first frame after navigation: ${shown} ms`);
 
-    await withFreshBrowser(async (browser) => {
-      const page = await openGame(browser, url, problems);
-      await playIntoLevel(page, ['Splash', 'CCPAScene', 'HomeScreen', 'Game']);
-      const played = await playLevel(page, 1);
-      const steps = [];
-      for (let i = 1; i < played.frames.length; ++i)
-        steps.push(played.frames[i] - played.frames[i - 1]);
-      console.log(`level 1 by touch at ${WIDTH}x${HEIGHT} (SwiftShader), ended with ` +
-                  `${JSON.stringify(played.s.texts.filter((t) => /Comlete|TryAgian/.test(t)))}`);
-      console.log(`  frame interval: ${describe(steps, 'ms')}`);
-      // The game keeps its latest frames' work; those of the level are the last ones drawn.
-      const work = (await screen(page)).frameWorkMs.slice(-steps.length);
-      console.log(`  main-thread work per frame: ${describe(work, 'ms')}`);
-    });
+    for (const phone of phones) {
+      await withFreshBrowser(async (browser) => {
+        const page = await openGame(browser, url, problems, () => false, phone);
+        await playIntoLevel(page, ['Splash', 'CCPAScene', 'HomeScreen', 'Game']);
+        const played = await playLevel(page, 1);
+        const steps = [];
+        for (let i = 1; i < played.frames.length; ++i)
+          steps.push(played.frames[i] - played.frames[i - 1]);
+        const canvas = await page.evaluate(() => {
+          const c = document.getElementById('canvas');
+          return `${c.width}x${c.height}`;
+        });
+        console.log(`level 1 by touch at ${phone.width}x${phone.height} CSS px, ratio ` +
+                    `${phone.dpr}, canvas ${canvas} px (SwiftShader), ended with ` +
+                    `${JSON.stringify(played.s.texts.filter((t) => /Comlete|TryAgian/.test(t)))}`);
+        console.log(`  frame interval: ${describe(steps, 'ms')}`);
+        // The game keeps its latest frames' work; those of the level are the last ones drawn.
+        const work = (await screen(page)).frameWorkMs.slice(-steps.length);
+        console.log(`  main-thread work per frame: ${describe(work, 'ms')}`);
+      });
+    }
     if (problems.length) console.log(`the console showed:\n  ${problems.join('\n  ')}`);
   } finally {
     server.close();

@@ -10,9 +10,9 @@
 #include "game/run/CanvasController.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/ScoreUpdate.h"
+#include "scenes/game/hud/AutoPause.h"
 #include "scenes/game/hud/CoinFlight.h"
 #include "scenes/game/hud/HudWidgets.h"
-#include "scenes/game/hud/PauseOnEscape.h"
 #include "scenes/game/hud/PlayHint.h"
 #include "scenes/game/hud/ResultPanel.h"
 #include "scenes/game/hud/RunMeter.h"
@@ -209,9 +209,9 @@ GameHud BuildGameHud(engine::Engine& e) {
     BuildPlayHint(e, canvas);
     made.pausePanel = &BuildPausePanel(e, canvas, hud);
     pause.BindInScene(SetActiveBinding(*made.pausePanel, true));
-    auto& escape = canvas.AddComponent<PauseOnEscape>();
-    escape.pauseButton = pause;
-    escape.pausePanel = *made.pausePanel;
+    auto& autoPause = canvas.AddComponent<AutoPause>();
+    autoPause.pauseButton = pause;
+    autoPause.pausePanel = *made.pausePanel;
     made.lossHeadline = &BuildLossHeadline(e, canvas);
     made.resultPanel = &BuildResultPanel(e, canvas, hud);
     made.startPanel = &BuildStartPanel(e, canvas, *made.pausePanel);

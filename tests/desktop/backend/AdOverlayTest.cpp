@@ -115,7 +115,7 @@ class AdOverlayTest : public ::testing::Test {
 
     static Vec2 CentreOf(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
     static platform::adscreen::AdOverlayLayout Layout() {
-        return platform::adscreen::LayOutAds(kWidth, kHeight);
+        return platform::adscreen::LayOutAds(kWidth, kHeight, {0, 0, kWidth, kHeight});
     }
 
     void Play(const char* placement) {
@@ -185,15 +185,37 @@ TEST_F(AdOverlayTest, AVideoWatchedToTheEndPaysItsRewardAndASkippedOnePaysNone) 
     EXPECT_EQ(gameClicks, 0);
 }
 
-TEST_F(AdOverlayTest, TheGameGetsNoInputWhileAnAdCoversIt) {
-    const Vec2 button = CentreOf(Layout().skip);
-    const Vec2 middle{kWidth / 2.0f, kHeight / 2.0f};
-    // A press on the game's button when the ad arrives: released over it later, it must not click.
+TEST_F(AdOverlayTest, ATapBegunBeforeTheAdCameUpEndsOnTheGameAsItWouldHave) {
+    const Vec2 button = CentreOf(Layout().skip);  // the game's button lies under the ad's
+    // Pressed on the game's button when the ad arrives, released over it: the tap was meant for
+    // the button, and clicks it; the ad stays.
     Mouse(SDL_MOUSEBUTTONDOWN, button);
     Frames(1);
     Play(kInterstitial);
     Mouse(SDL_MOUSEBUTTONUP, button);
     Frames(2);
+    EXPECT_EQ(gameClicks, 1);
+    EXPECT_TRUE(Showing());
+
+    // Released off the button (the finger slid away as the ad came up): nothing clicks.
+    Seconds(3.5);
+    Click(CentreOf(Layout().close));
+    ASSERT_FALSE(Showing());
+    Mouse(SDL_MOUSEBUTTONDOWN, button);
+    Frames(1);
+    Play(kInterstitial);
+    Mouse(SDL_MOUSEBUTTONUP, {kWidth / 2.0f, kHeight / 2.0f});
+    Frames(2);
+    EXPECT_EQ(gameClicks, 1);
+    EXPECT_TRUE(Showing());
+}
+
+TEST_F(AdOverlayTest, TheGameGetsNoInputWhileAnAdCoversIt) {
+    const Vec2 button = CentreOf(Layout().skip);
+    const Vec2 middle{kWidth / 2.0f, kHeight / 2.0f};
+    Play(kInterstitial);
+    // A press on the ad over the game's button does not click it.
+    Click(button);
     EXPECT_EQ(gameClicks, 0);
 
     // A finger or the mouse held on the ad does not walk the runner; escape skips the video.

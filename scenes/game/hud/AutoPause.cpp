@@ -1,12 +1,13 @@
-#include "scenes/game/hud/PauseOnEscape.h"
+#include "scenes/game/hud/AutoPause.h"
 
 #include "engine/Engine.h"
 #include "game/run/GameManager.h"
 
 namespace scenes::game::hud {
 
-void PauseOnEscape::OnFrame() {
-    if (!GetEngine().input.KeyDown(engine::Key::Escape)) return;
+void AutoPause::OnFrame() {
+    const engine::Input& input = GetEngine().input;
+    if (!input.KeyDown(engine::Key::Escape) && !input.backInFront) return;
     if (!pauseButton || !pausePanel || pausePanel->ActiveSelf()) return;
     if (!GameManager::isControllerOn || GameManager::isGameOver) return;
     pauseButton->Click();
