@@ -1,9 +1,9 @@
 #include "scenes/Feedback.h"
 
 #include "engine/GameObject.h"
-#include "game/presentation/CoustomScaleEffect.h"
-#include "game/presentation/PressEffect.h"
-#include "game/presentation/ScaleBtnEffect.h"
+#include "game/presentation/motion/CoustomScaleEffect.h"
+#include "game/presentation/motion/PressEffect.h"
+#include "game/presentation/motion/ScaleBtnEffect.h"
 
 namespace scenes {
 

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/LogOverlayToggle.h"
 #include "game/presentation/SaveReplayButton.h"
-#include "game/presentation/ShowDebugTextInUI.h"
+#include "game/presentation/diagnostics/LogOverlayToggle.h"
+#include "game/presentation/diagnostics/ShowDebugTextInUI.h"
 
 namespace scenes {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 
 namespace scenes {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "game/presentation/LogOverlayToggle.h"
+#include "game/presentation/diagnostics/LogOverlayToggle.h"
 #include "scenes/SceneList.h"
 #include "scenes/ScreenWording.h"
 #ifdef TR_HAS_WEB

@@ -4,8 +4,8 @@
 #include "game/SaturatingMath.h"
 #include "game/ads/AdManager.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/NumberFormat.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
+#include "game/presentation/numbers/NumberFormat.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/SaturatingMath.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/LevelNumber.h"
 

@@ -5,7 +5,7 @@
 #include "engine/Event.h"
 #include "game/SaturatingMath.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/NumberFormat.h"
+#include "game/presentation/numbers/NumberFormat.h"
 #include "game/run/CanvasController.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/GameManager.h"

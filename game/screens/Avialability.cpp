@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "game/presentation/ScaleBtnEffect.h"
+#include "game/presentation/motion/ScaleBtnEffect.h"
 
 void Avialability::OnFirstFrame() {
     const std::int32_t v = GetEngine().Prefs().GetInt(Key, 0);

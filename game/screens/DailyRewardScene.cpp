@@ -9,9 +9,9 @@
 #include "game/playerdata/GameConstants.h"
 #include "game/playerdata/PlayerData.h"
 #include "game/playerdata/TimeManager.h"
-#include "game/presentation/Haptics.h"
-#include "game/presentation/NumberFormat.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
+#include "game/presentation/numbers/NumberFormat.h"
+#include "game/presentation/vibration/Haptics.h"
 #include "game/run/GameManager.h"
 #include "game/services/Analytics.h"
 

@@ -10,9 +10,9 @@
 #include "game/ads/PrimaryAdsCaller.h"
 #include "game/playerdata/PlayerData.h"
 #include "game/playerdata/Settings.h"
-#include "game/presentation/Haptics.h"
-#include "game/presentation/NumberFormat.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
+#include "game/presentation/numbers/NumberFormat.h"
+#include "game/presentation/vibration/Haptics.h"
 #include "game/run/LevelNumber.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/Event.h"
 #include "engine/ui/Image.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/NumberFormat.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
+#include "game/presentation/numbers/NumberFormat.h"
 #include "game/screens/SkinSelection.h"
 
 namespace {

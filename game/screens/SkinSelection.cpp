@@ -9,9 +9,9 @@
 #include "game/SaturatingMath.h"
 #include "game/ads/AdManager.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/Haptics.h"
-#include "game/presentation/NumberFormat.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
+#include "game/presentation/numbers/NumberFormat.h"
+#include "game/presentation/vibration/Haptics.h"
 #include "game/screens/ConfirmationPanel.h"
 #include "game/screens/SkinItem.h"
 

@@ -7,7 +7,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/PrimaryAdsCaller.h"
 #include "game/playerdata/Settings.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 #include "game/services/ConfigKeys.h"
 
 void CCPA::OnAgreeButtonClick() {

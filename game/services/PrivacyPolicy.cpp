@@ -4,7 +4,7 @@
 #include "game/SceneNames.h"
 #include "game/ads/AdManager.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 
 std::string& PrivacyPolicy::OpenedFrom() {
     static std::string from;

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/CtrPanel.h"
+#include "game/presentation/pager/CtrPanel.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace scenes::consent {

@@ -8,17 +8,17 @@
 #include "game/run/GroundManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/LevelNumber.h"
+#include "game/run/RunMeter.h"
+#include "game/run/RunOutcome.h"
 #include "game/run/ScoreUpdate.h"
+#include "game/run/WealthTierReset.h"
 #include "scenes/game/EndPatch.h"
 #include "scenes/game/LevelTable.h"
-#include "scenes/game/RunOutcome.h"
 #include "scenes/game/Runner.h"
 #include "scenes/game/SceneParts.h"
 #include "scenes/game/StoryChapter.h"
 #include "scenes/game/TrackPatches.h"
-#include "scenes/game/WealthTierReset.h"
 #include "scenes/game/hud/GameHud.h"
-#include "scenes/game/hud/RunMeter.h"
 
 namespace scenes::game {
 namespace {

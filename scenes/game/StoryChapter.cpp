@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/multiTargetCamera.h"
+#include "game/presentation/camera/multiTargetCamera.h"
 #include "game/run/CutSceneManager.h"
 #include "game/run/LevelNumber.h"
 #include "scenes/game/Palette.h"

@@ -2,14 +2,14 @@
 
 #include "engine/Engine.h"
 #include "game/run/CollectableItem.h"
+#include "game/run/FairStart.h"
 #include "game/run/Ground.h"
 #include "game/run/GroundPatch.h"
 #include "game/run/Item.h"
-#include "scenes/game/FairStart.h"
+#include "game/run/SideGap.h"
 #include "scenes/game/ItemSlot.h"
 #include "scenes/game/Palette.h"
 #include "scenes/game/SceneParts.h"
-#include "scenes/game/SideGap.h"
 
 namespace scenes::game {
 namespace {

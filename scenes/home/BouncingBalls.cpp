@@ -12,10 +12,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/playerdata/Settings.h"
-#include "game/presentation/BallHome.h"
-#include "game/presentation/OffScreen.h"
-#include "game/presentation/ball.h"
-#include "game/presentation/colide.h"
+#include "game/presentation/balls/BallHome.h"
+#include "game/presentation/balls/OffScreen.h"
+#include "game/presentation/balls/ball.h"
+#include "game/presentation/balls/colide.h"
 
 namespace scenes::home {
 namespace {

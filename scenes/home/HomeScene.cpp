@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/LeftArrowEffect.h"
+#include "game/presentation/motion/LeftArrowEffect.h"
 #include "game/screens/HomeScreen.h"
 #include "game/services/AppUpdateCall.h"
 #include "scenes/HouseAdPanel.h"

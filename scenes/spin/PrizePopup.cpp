@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/NumberFormat.h"
+#include "game/presentation/numbers/NumberFormat.h"
 
 namespace scenes::spin {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
-#include "game/presentation/LogOverlayToggle.h"
-#include "game/presentation/ShowDebugTextInUI.h"
+#include "game/presentation/diagnostics/LogOverlayToggle.h"
+#include "game/presentation/diagnostics/ShowDebugTextInUI.h"
 #include "tests/driver/DriverTestSupport.h"
 
 namespace {

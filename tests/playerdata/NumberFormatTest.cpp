@@ -1,4 +1,4 @@
-#include "game/presentation/NumberFormat.h"
+#include "game/presentation/numbers/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

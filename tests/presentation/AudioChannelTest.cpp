@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
-#include "game/presentation/AudioVolumeHandler.h"
+#include "game/presentation/audio/AudioVolumeHandler.h"
 #include "tests/presentation/PresentationFixture.h"
 
 namespace {

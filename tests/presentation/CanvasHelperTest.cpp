@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/presentation/CanvasHelper.h"
+#include "game/presentation/layout/CanvasHelper.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {

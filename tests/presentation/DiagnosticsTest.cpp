@@ -9,11 +9,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/BallHome.h"
-#include "game/presentation/CtrPanel.h"
-#include "game/presentation/OffScreen.h"
-#include "game/presentation/ball.h"
-#include "game/presentation/multiTargetCamera.h"
+#include "game/presentation/balls/BallHome.h"
+#include "game/presentation/balls/OffScreen.h"
+#include "game/presentation/balls/ball.h"
+#include "game/presentation/camera/multiTargetCamera.h"
+#include "game/presentation/pager/CtrPanel.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/FadeEffectForSelfPlusChild.h"
-#include "game/presentation/FadeOutFadeInEffect.h"
-#include "game/presentation/FadeOutFadeInTextEffect.h"
-#include "game/presentation/ImageSingleFadeInOutEffect.h"
+#include "game/presentation/fades/FadeEffectForSelfPlusChild.h"
+#include "game/presentation/fades/FadeOutFadeInEffect.h"
+#include "game/presentation/fades/FadeOutFadeInTextEffect.h"
+#include "game/presentation/fades/ImageSingleFadeInOutEffect.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {

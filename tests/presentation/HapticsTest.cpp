@@ -1,4 +1,4 @@
-#include "game/presentation/Haptics.h"
+#include "game/presentation/vibration/Haptics.h"
 
 #include <gmock/gmock.h>
 

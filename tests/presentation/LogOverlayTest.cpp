@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/ShowDebugTextInUI.h"
+#include "game/presentation/diagnostics/ShowDebugTextInUI.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {

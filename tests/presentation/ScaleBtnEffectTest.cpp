@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/TweenManager.h"
-#include "game/presentation/ScaleBtnEffect.h"
+#include "game/presentation/motion/ScaleBtnEffect.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {

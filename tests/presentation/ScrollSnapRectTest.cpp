@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
-#include "game/presentation/ScrollSnapRect.h"
+#include "game/presentation/pager/ScrollSnapRect.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {

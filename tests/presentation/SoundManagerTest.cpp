@@ -1,4 +1,4 @@
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 
 #include <gtest/gtest.h>
 

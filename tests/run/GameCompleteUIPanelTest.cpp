@@ -4,7 +4,7 @@
 #include "engine/Random.h"
 #include "game/SaturatingMath.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 #include "tests/run/HudFixture.h"
 
 namespace run_test {

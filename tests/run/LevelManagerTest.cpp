@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/SaturatingMath.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/GroundManager.h"
 #include "game/run/LevelNumber.h"

@@ -7,7 +7,7 @@
 
 #include "engine/Errors.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 #include "game/run/Anti.h"
 #include "tests/run/RunnerFixture.h"
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "engine/ui/RectTransform.h"
-#include "game/presentation/DownArrowEffect.h"
-#include "game/presentation/LeftArrowEffect.h"
+#include "game/presentation/motion/DownArrowEffect.h"
+#include "game/presentation/motion/LeftArrowEffect.h"
 #include "game/run/GameManager.h"
-#include "scenes/game/hud/PlayHint.h"
+#include "game/run/PlayHint.h"
 #include "tests/driver/DriverTestSupport.h"
 
 namespace {

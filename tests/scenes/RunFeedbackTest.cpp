@@ -6,9 +6,9 @@
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/GameManager.h"
 #include "game/run/PlayerBehaviorController.h"
+#include "game/run/RunMeter.h"
 #include "scenes/game/RunnerMotion.h"
 #include "scenes/game/hud/ResultCard.h"
-#include "scenes/game/hud/RunMeter.h"
 #include "tests/driver/DriverTestSupport.h"
 
 namespace {
@@ -66,7 +66,7 @@ class RunFeedback : public ::testing::Test {
 };
 
 TEST_F(RunFeedback, EveryChangeOfTheMoneyPopsItsSignAtTheHead) {
-    auto& meter = Find<scenes::game::hud::RunMeter>();
+    auto& meter = Find<RunMeter>();
     auto& runner = Find<PlayerBehaviorController>();
     ASSERT_EQ(session.Run("frames 5\n"), 0);
     const std::int32_t start = runner.currentPoint;
@@ -75,9 +75,9 @@ TEST_F(RunFeedback, EveryChangeOfTheMoneyPopsItsSignAtTheHead) {
     ASSERT_EQ(session.Run("frames 2\n"), 0);
     ASSERT_TRUE(meter.pop);
     EXPECT_TRUE(meter.pop->Object().ActiveInHierarchy());
-    EXPECT_EQ(meter.pop->text, scenes::game::hud::RunMeter::PopText(change));
-    EXPECT_EQ(scenes::game::hud::RunMeter::PopText(1), "+1");
-    EXPECT_EQ(scenes::game::hud::RunMeter::PopText(-2), "-2");
+    EXPECT_EQ(meter.pop->text, RunMeter::PopText(change));
+    EXPECT_EQ(RunMeter::PopText(1), "+1");
+    EXPECT_EQ(RunMeter::PopText(-2), "-2");
     // Unless a later pick-up pops again, it is gone within a second.
     ASSERT_EQ(session.Run("seconds 1\n"), 0);
     if (runner.currentPoint == start + change) {

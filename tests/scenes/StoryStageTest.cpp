@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
-#include "game/presentation/multiTargetCamera.h"
+#include "game/presentation/camera/multiTargetCamera.h"
 #include "tests/driver/DriverTestSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "game/playerdata/Settings.h"
-#include "game/presentation/BallHome.h"
+#include "game/presentation/balls/BallHome.h"
 #include "tests/screens/ScreensFixture.h"
 
 namespace screens_test {

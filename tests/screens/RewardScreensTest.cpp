@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/ScaleBtnEffect.h"
+#include "game/presentation/motion/ScaleBtnEffect.h"
 #include "game/screens/Avialability.h"
 #include "game/screens/SkinItem.h"
 #include "game/screens/SkinSelection.h"

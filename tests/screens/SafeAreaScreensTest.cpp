@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/SceneNames.h"
 #include "game/playerdata/Settings.h"
-#include "game/presentation/CanvasHelper.h"
+#include "game/presentation/layout/CanvasHelper.h"
 #include "tests/screens/ScreensFixture.h"
 
 namespace screens_test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 #include "platform/headless/RecordingUrlOpener.h"
 #include "platform/headless/RecordingVibrator.h"
 #include "scenes/AdManagerObject.h"

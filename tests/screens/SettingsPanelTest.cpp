@@ -8,7 +8,7 @@
 
 #include "engine/ui/Slider.h"
 #include "game/playerdata/Settings.h"
-#include "game/presentation/PlayerData_Settings.h"
+#include "game/screens/PlayerData_Settings.h"
 #include "platform/headless/TempDirectory.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "tests/screens/ScreensFixture.h"

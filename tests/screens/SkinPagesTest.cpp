@@ -3,7 +3,7 @@
 #include "engine/ui/RectLayout.h"
 #include "game/SceneNames.h"
 #include "game/playerdata/Settings.h"
-#include "game/presentation/ScrollSnapRect.h"
+#include "game/presentation/pager/ScrollSnapRect.h"
 #include "game/screens/SkinItem.h"
 #include "tests/screens/ScreensFixture.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/core/ScenarioContext.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 
 namespace app {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/SceneNames.h"
 #include "game/ads/AdManager.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/Haptics.h"
+#include "game/presentation/vibration/Haptics.h"
 #include "game/screens/LevelSelection/Item.h"
 #include "game/services/Analytics.h"
 

@@ -22,9 +22,9 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
-namespace scenes::game::hud {
-
 class RunMeter;
+
+namespace scenes::game::hud {
 
 // What the builder made, for the scene builder and tests to reach.
 struct GameHud {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 #include "game/run/GameCompleteUIPanel.h"
 #include "game/run/GameManager.h"
+#include "game/run/RunOutcome.h"
 #include "game/run/ScoreUpdate.h"
-#include "scenes/game/RunOutcome.h"
 #include "scenes/game/hud/HudWidgets.h"
 
 namespace scenes::game::hud {

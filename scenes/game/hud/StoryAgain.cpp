@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/playerdata/PlayerData.h"
-#include "game/presentation/SoundManager.h"
+#include "game/presentation/audio/SoundManager.h"
 #include "game/run/CutSceneManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/LevelNumber.h"

@@ -21,7 +21,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/CanvasHelper.h"
+#include "game/presentation/layout/CanvasHelper.h"
 #include "platform/gles/TextCache.h"
 #include "platform/gles/UiColors.h"
 #include "platform/gles/UiPointerRouter.h"

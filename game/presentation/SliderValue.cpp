@@ -1,9 +1,0 @@
-#include "game/presentation/SliderValue.h"
-
-void SliderValue::OnFrame() {
-    if (bar->Value() > maxvalue) {
-        bar->SetValue(maxvalue);
-    } else if (bar->Value() < minvalue) {
-        bar->SetValue(minvalue);
-    }
-}
