@@ -1,11 +1,10 @@
 #include "platform/net/PictureDecoder.h"
 
-#include <stb_image.h>
-
 #include <climits>
 
 #include "platform/net/JpegCheck.h"
 #include "platform/net/PngCheck.h"
+#include "platform/net/StbImage.h"
 
 namespace platform::net {
 namespace {
@@ -16,6 +15,12 @@ struct StbFree {
 
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr std::string_view kJpegSignature{"\xff\xd8\xff", 3};
+
+// A check inside the decoder failed: whatever it returned comes from data that breaks its own
+// invariants, and is refused.
+std::string DamagedByDecoder() {
+    return "The picture is damaged (it breaks a consistency check of the decoder).";
+}
 
 }  // namespace
 
@@ -40,8 +45,10 @@ DecodedPicture DecodePicture(std::string_view body, int maxSide, std::string nam
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (!stbi_info_from_memory(bytes, length, &width, &height, &channels))
-        return "The body is not a picture (" + std::string(stbi_failure_reason()) + ").";
+    ClearStbDamage();
+    const int known = stbi_info_from_memory(bytes, length, &width, &height, &channels);
+    if (StbDamaged()) return DamagedByDecoder();
+    if (!known) return "The body is not a picture (" + std::string(stbi_failure_reason()) + ").";
     if (width <= 0 || height <= 0 || width > maxSide || height > maxSide)
         return "The picture is " + std::to_string(width) + " x " + std::to_string(height) +
                ", larger than the limit of " + std::to_string(maxSide) + " on a side.";
@@ -50,6 +57,7 @@ DecodedPicture DecodePicture(std::string_view body, int maxSide, std::string nam
     }
     std::unique_ptr<stbi_uc, StbFree> pixels(
         stbi_load_from_memory(bytes, length, &width, &height, &channels, 4));
+    if (StbDamaged()) return DamagedByDecoder();  // the pixels are freed with the pointer
     if (!pixels)
         return "The picture could not be decoded (" + std::string(stbi_failure_reason()) + ").";
     auto picture = std::make_shared<engine::ui::Picture>();

@@ -1,11 +1,11 @@
 #include "platform/net/PngCheck.h"
 
-#include <stb_image.h>
-
 #include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/net/StbImage.h"
 
 namespace platform::net {
 namespace {

@@ -1,7 +1,4 @@
-// The stb libraries' code for the browser build (the desktop links Debian's libstb instead).
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_IMPLEMENTATION
+// The text rasterizer library's code for the browser build, built from its header (the picture
+// decoder and writer are built in platform/net and platform/gles, as on the desktop).
 #define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_image.h>
-#include <stb_image_write.h>
 #include <stb_truetype.h>

@@ -22,7 +22,7 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 add_library(fmt::fmt INTERFACE IMPORTED)
 set_target_properties(fmt::fmt PROPERTIES INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY)
 add_library(Threads::Threads INTERFACE IMPORTED)  # the web backends use no threads
-add_library(PkgConfig::STB INTERFACE IMPORTED)
+add_library(tr_stb_headers INTERFACE)  # web-include/stb, above
 
 set(TR_CONFIG_DIR /config)
 set(TR_BUILD_DESKTOP OFF)

@@ -85,6 +85,10 @@ TEST(PictureDecoder, AcceptsOnlyPngAndJpegWithinTheSizeLimit) {
         // Found by the picture fuzzer: a Huffman table of 333 codes, which the decoder would copy
         // into its 256-entry table, writing past its end.
         {"jpeg huffman table too long", Fixture("huffman-overrun.jpg"), "more than the 256"},
+        // Found by the picture fuzzer: a scan coded with Huffman tables no segment defines, which
+        // the decoder would read uninitialised, indexing its tables with garbage (or aborting).
+        {"jpeg scan with undefined huffman tables", Fixture("undefined-huffman-table.jpg"),
+         "no segment defines"},
         {"png too large", net_test::PngBytes(64, 8), "larger than the limit of 32"},
     };
     for (const Case& c : cases) {
