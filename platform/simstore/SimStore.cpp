@@ -132,6 +132,10 @@ class SimStore::Reviews final : public engine::store::ReviewManager {
     SimStore& store_;
 };
 
+namespace {
+constexpr double kThanksSeconds = 2.0;
+}  // namespace
+
 SimStore::SimStore(engine::Engine& engine, std::string ourVersion)
     : engine_(engine), ourVersion_(std::move(ourVersion)), timeline_(engine) {}
 
@@ -175,6 +179,13 @@ void SimStore::AnswerReview(int stars) {
     if (showing_ != StoreCard::Review) return;
     CloseCard();
     lastRating_ = stars;
+    // A rating is thanked as the store does, for a moment, without holding the game up.
+    if (stars > 0) {
+        engine::Ref<engine::GameObject> note = BuildThanksNote(engine_);
+        timeline_.After(kThanksSeconds, [this, note] {
+            if (auto* o = note.Get()) engine_.Destroy(*o);
+        });
+    }
     if (auto answer = std::exchange(pendingReview_, nullptr)) {
         answer->done = true;
         answer->success = true;

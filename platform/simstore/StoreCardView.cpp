@@ -80,6 +80,29 @@ GameObject& Card(engine::Engine& e, GameObject*& root, float panelHeight) {
 
 }  // namespace
 
+GameObject& BuildThanksNote(engine::Engine& e) {
+    GameObject& root = e.CreateObject("StoreThanks");
+    e.DontDestroyOnLoad(root);
+    auto& canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas.sortOrder = kAboveEverything;
+    canvas.referenceResolution = engine::ui::ReferenceFor(e.screen);
+    Stretch(root);
+    GameObject& note = e.CreateObject("Note", &root);
+    Place(note, {0, -520}, {760, 150});
+    auto& img = note.AddComponent<engine::ui::Image>();
+    img.color = {0.12f, 0.12f, 0.18f, 0.92f};
+    img.rounded = true;
+    img.pointerTarget = false;
+    GameObject& text = e.CreateObject("Text", &note);
+    Place(text, {0, 0}, {700, 80});
+    auto& t = text.AddComponent<engine::ui::Text>();
+    t.text = "Thanks for rating!";
+    t.fontSize = 52;
+    t.color = Color::White();
+    t.pointerTarget = false;
+    return root;
+}
+
 GameObject& BuildUpdateCard(engine::Engine& e, const std::string& version,
                             std::function<void(bool)> answer) {
     GameObject* root = nullptr;

@@ -13,5 +13,7 @@ namespace platform::simstore {
 engine::GameObject& BuildUpdateCard(engine::Engine& engine, const std::string& version,
                                     std::function<void(bool takeIt)> answer);
 engine::GameObject& BuildReviewCard(engine::Engine& engine, std::function<void(int stars)> answer);
+// The store's thank-you after a rating: a small note low on the screen that takes no press.
+engine::GameObject& BuildThanksNote(engine::Engine& engine);
 
 }  // namespace platform::simstore

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/services/AppUpdateCall.h"
 #include "platform/simstore/SimStore.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -28,6 +29,12 @@ class StorePromptsTest : public engine::test::EngineFixture {
         auto& call = Object("Store").AddComponent<AppUpdateCall>();
         Frames(1);
         return call;
+    }
+    // Whether the store's thank-you note is on the screen.
+    bool Thanked() {
+        for (auto* t : engine.FindObjectsOfType<engine::ui::Text>())
+            if (t->text == "Thanks for rating!") return true;
+        return false;
     }
     // Presses a card's button as the player would.
     bool Press(const std::string& operation) {
@@ -88,10 +95,14 @@ TEST_F(StorePromptsTest, TheReviewPromptIsRatedOrDismissedAndTheManagerIsReused)
     ASSERT_EQ(store->Showing(), StoreCard::Review);
     EXPECT_TRUE(Press("StoreRate4"));
     EXPECT_EQ(store->LastRating(), 4);
+    EXPECT_TRUE(Thanked()) << "a rating is thanked";
+    Seconds(3);
+    EXPECT_FALSE(Thanked()) << "and the thanks go by themselves";
     call.RequestForReview();
     Seconds(1);
     EXPECT_TRUE(Press("StoreNotNow"));
     EXPECT_EQ(store->LastRating(), 0);
+    EXPECT_FALSE(Thanked()) << "not now is not thanked";
     Seconds(1);
     EXPECT_EQ(store->ReviewManagersCreated(), 1);
     EXPECT_THAT(log.Errors(), IsEmpty());
