@@ -26,11 +26,15 @@ int MixVolume(float v) {
 
 AudioBackend::AudioBackend(engine::Engine& engine)
     : worker_(std::make_unique<WorkerThread>(engine, WorkerThread::Delivery::WhenDone)) {
-    worker_->Run([this] { OpenDevice(); },
-                 [this, alive = std::weak_ptr<int>(alive_)] {
-                     if (alive.expired() || state_ != State::Opening) return;
-                     state_ = deviceOpened_ ? State::Open : State::Off;
-                 });
+    worker_->Run(
+        [this] {
+            OpenDevice();
+            SDL_TLSCleanup();  // what SDL keeps for this thread (its error text), freed as it ends
+        },
+        [this, alive = std::weak_ptr<int>(alive_)] {
+            if (alive.expired() || state_ != State::Opening) return;
+            state_ = deviceOpened_ ? State::Open : State::Off;
+        });
 }
 
 AudioBackend::~AudioBackend() {
