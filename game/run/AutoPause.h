@@ -8,8 +8,6 @@
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 
-namespace scenes::game::hud {
-
 class AutoPause : public engine::Component {
   public:
     // ---- scene fields ----
@@ -18,5 +16,3 @@ class AutoPause : public engine::Component {
 
     void OnFrame() override;
 };
-
-}  // namespace scenes::game::hud

@@ -1,9 +1,7 @@
-#include "scenes/game/hud/AutoPause.h"
+#include "game/run/AutoPause.h"
 
 #include "engine/Engine.h"
 #include "game/run/GameManager.h"
-
-namespace scenes::game::hud {
 
 void AutoPause::OnFrame() {
     const engine::Input& input = GetEngine().input;
@@ -12,5 +10,3 @@ void AutoPause::OnFrame() {
     if (!GameManager::isControllerOn || GameManager::isGameOver) return;
     pauseButton->Click();
 }
-
-}  // namespace scenes::game::hud
