@@ -1,6 +1,7 @@
 #include "app/core/AppSession.h"
 
 #include "engine/Log.h"
+#include "engine/NextFrameWork.h"
 #include "engine/Random.h"
 #include "game/presentation/diagnostics/LogOverlayToggle.h"
 #include "scenes/SceneList.h"
@@ -46,9 +47,12 @@ std::unique_ptr<engine::net::WebRequests> MakeWebRequests(engine::Engine& engine
 }
 
 // Documents are read on a thread of their own; the browser has none, and reads them in the frame
-// that receives them, which their size limit keeps short.
-void InstallBackgroundWork([[maybe_unused]] engine::Engine& engine) {
-#ifndef TR_HAS_WEB
+// that receives them, which their size limit keeps short. Either way a reading finishes on the
+// next frame, so sessions replay across the two builds.
+void InstallBackgroundWork(engine::Engine& engine) {
+#ifdef TR_HAS_WEB
+    engine.device.work = std::make_unique<engine::NextFrameWork>(engine);
+#else
     engine.device.work = std::make_unique<platform::WorkerThread>(engine);
 #endif
 }
