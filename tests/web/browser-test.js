@@ -53,9 +53,14 @@ async function tapThrough(page, steps) {
   }
 }
 
+// The reward clock's own bookkeeping (the time it last saw, its offset from the device's clock)
+// is written anew by the relaunched game as it starts, so it moves on between the two readings.
+const REWRITTEN_AT_LAUNCH = /^RewardClock/;
+
 // Every value `before` held is there after, the same.
 function expectKept(before, after, when) {
-  const lost = Object.keys(before).filter((k) => after[k] !== before[k])
+  const lost = Object.keys(before).filter((k) => !REWRITTEN_AT_LAUNCH.test(k))
+    .filter((k) => after[k] !== before[k])
     .map((k) => `${k}: ${before[k]} → ${after[k] === undefined ? 'absent' : after[k]}`);
   if (lost.length) fail(`${when}, the store lost: ${lost.join(', ')}`);
 }
