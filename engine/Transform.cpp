@@ -1,7 +1,9 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/GameObject.h"
 
@@ -17,11 +19,14 @@ Quat operator*(Quat a, Quat b) {
 namespace {
 Quat AxisAngle(float ax, float ay, float az, float degrees) {
     const float half = degrees * kDeg2Rad * 0.5f;
-    const float s = std::sin(half);
-    return {std::cos(half), ax * s, ay * s, az * s};
+    // Most angles of a scene are 0: sin(±0) is that same zero and cos(±0) is 1, exactly.
+    const float s = half == 0 ? half : std::sin(half);
+    const float c = half == 0 ? 1.0f : std::cos(half);
+    return {c, ax * s, ay * s, az * s};
 }
 float Wrap360(float deg) {
-    float d = std::fmod(deg, 360.0f);
+    // Within a turn already (-0 included) the remainder is the angle itself, exactly.
+    float d = deg >= 0 && deg < 360.0f ? deg : std::fmod(deg, 360.0f);
     if (d < 0) d += 360.0f;
     // Rounding noise near a whole turn reads as 0, not 359.99998.
     if (360.0f - d < 1e-4f) d = 0;
@@ -49,7 +54,17 @@ Vec3 Quat::ToEuler() const {
     return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
 }
 
+bool Quat::IsIdentity() const {
+    return std::bit_cast<std::uint32_t>(w) == std::bit_cast<std::uint32_t>(1.0f) &&
+           std::bit_cast<std::uint32_t>(x) == 0 && std::bit_cast<std::uint32_t>(y) == 0 &&
+           std::bit_cast<std::uint32_t>(z) == 0;
+}
+
 Vec3 Quat::Rotate(Vec3 v) const {
+    // Most objects are not turned. The products below with exactly (1, 0, 0, 0) leave a finite
+    // vector as it is, save that a -0 comes out as 0: the same bits, without the 32 products.
+    if (IsIdentity() && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))
+        return {v.x + 0.0f, v.y + 0.0f, v.z + 0.0f};
     const Quat p{0, v.x, v.y, v.z};
     const Quat r = (*this) * p * Inverse();
     return {r.x, r.y, r.z};

@@ -16,6 +16,8 @@ struct Quat {
     [[nodiscard]] static Quat FromEuler(Vec3 degrees);  // z, then x, then y, the usual order
     [[nodiscard]] Vec3 ToEuler() const;                 // degrees in [0, 360)
     [[nodiscard]] Quat Inverse() const { return {w, -x, -y, -z}; }
+    // Exactly (1, 0, 0, 0), bit for bit: no turn, as a scene sets it.
+    [[nodiscard]] bool IsIdentity() const;
     [[nodiscard]] Vec3 Rotate(Vec3 v) const;
     friend Quat operator*(Quat a, Quat b);
 };
