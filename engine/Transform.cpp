@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -35,7 +36,21 @@ float Wrap360(float deg) {
 }  // namespace
 
 Quat Quat::FromEuler(Vec3 e) {
-    return AxisAngle(0, 1, 0, e.y) * AxisAngle(1, 0, 0, e.x) * AxisAngle(0, 0, 1, e.z);
+    // The items that turn on the spot all ask for the same turn within a frame: the last turn
+    // worked out on this thread is kept, keyed by the bits of its angles.
+    struct Last {
+        std::array<std::uint32_t, 3> angles{};
+        Quat turn{};
+        bool valid = false;
+    };
+    thread_local Last last;
+    const std::array<std::uint32_t, 3> angles{std::bit_cast<std::uint32_t>(e.x),
+                                              std::bit_cast<std::uint32_t>(e.y),
+                                              std::bit_cast<std::uint32_t>(e.z)};
+    if (last.valid && last.angles == angles) return last.turn;
+    const Quat turn = AxisAngle(0, 1, 0, e.y) * AxisAngle(1, 0, 0, e.x) * AxisAngle(0, 0, 1, e.z);
+    last = {angles, turn, true};
+    return turn;
 }
 
 Vec3 Quat::ToEuler() const {
