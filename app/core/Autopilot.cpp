@@ -110,7 +110,8 @@ void ScoreLanes(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
 }
 
 std::optional<Kind> KindOf(const engine::Collider& collider) {
-    const std::string& tag = collider.Object().tag;
+    // Compared as views: lengths first, so most tags are told apart without reading them.
+    const std::string_view tag = collider.Object().tag;
     if (tag == "Death") return Kind::Deadly;
     if (tag == "MakePoor") return Kind::Poor;
     if (tag != "MakeRich") return std::nullopt;
@@ -172,6 +173,9 @@ const char* AutopilotModeName(AutopilotMode mode) {
 float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
                  std::span<const SeenThing> seen) {
     if (mode != AutopilotMode::Rich && mode != AutopilotMode::Poor) return 0;
+    // With nothing ahead the runner's own place scores -0 and every lane less, so the bot stays
+    // put (most frames of a level: the scores below would say the same).
+    if (seen.empty() && runner.x >= -kSideLimit && runner.x <= kSideLimit) return runner.x;
     LaneScores scores;
     ScoreLanes(mode, runner, halfWidth, seen, scores);
     // The first best wins, the runner's own place before any lane.
