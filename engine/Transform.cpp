@@ -89,6 +89,7 @@ void Transform::SetLocalEulerAngles(Vec3 degrees) {
     // Each axis taken modulo a whole turn is the same rotation; read back in [0, 360).
     localEuler_ = {Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z)};
     localRotation_ = Quat::FromEuler(degrees);
+    NotePlain();
     Invalidate();
 }
 
@@ -98,9 +99,24 @@ const Transform* Transform::ParentTransform() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 p = localPosition_ + localRotation_.Rotate(Scale(local, localScale_));
-    const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(p) : p;
+    // Up the chain, each level's local values applied in turn. A level neither turned nor scaled
+    // scales by exactly 1 and turns as Quat::Rotate does for no turn: a finite point plus 0.
+    Vec3 p = local;
+    for (const Transform* t = this; t; t = t->ParentTransform()) {
+        if (t->plain_ && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
+            p = t->localPosition_ + Vec3{p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};
+        } else {
+            p = t->localPosition_ + t->localRotation_.Rotate(Scale(p, t->localScale_));
+        }
+    }
+    return p;
+}
+
+void Transform::NotePlain() {
+    const auto one = std::bit_cast<std::uint32_t>(1.0f);
+    plain_ = localRotation_.IsIdentity() && std::bit_cast<std::uint32_t>(localScale_.x) == one &&
+             std::bit_cast<std::uint32_t>(localScale_.y) == one &&
+             std::bit_cast<std::uint32_t>(localScale_.z) == one;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -174,6 +190,7 @@ void Transform::SetRotation(Quat world) {
     const Transform* parent = ParentTransform();
     localRotation_ = parent ? parent->Rotation().Inverse() * world : world;
     localEuler_ = localRotation_.ToEuler();
+    NotePlain();
     Invalidate();
 }
 

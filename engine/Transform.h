@@ -53,6 +53,7 @@ class Transform {
     [[nodiscard]] Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
         localScale_ = s;
+        NotePlain();
         Invalidate();
     }
     void SetLocalScale(float uniform) { SetLocalScale({uniform, uniform, uniform}); }
@@ -90,12 +91,15 @@ class Transform {
     void Invalidate();
     [[nodiscard]] const Transform* ParentTransform() const;
     void Refresh() const;
+    // Keeps plain_ true to what the local rotation and scale are now.
+    void NotePlain();
 
     GameObject& owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
+    bool plain_ = true;  // no turn and a scale of exactly 1
 
     // Valid only together, and only while the parent's are valid too: so a transform whose values
     // are already forgotten has nothing remembered beneath it either.

@@ -201,5 +201,31 @@ TEST_F(TransformTest, AnglesReadAndTurnAsTheFullArithmeticDoes) {
     }
 }
 
+// A chain of plain levels (no turn, scale 1) with turned and scaled ones between: world points
+// come out with the bits of each level's values applied in turn, the way the full product does.
+TEST_F(TransformTest, PointsThroughPlainLevelsKeepTheBitsOfTheFullArithmetic) {
+    GameObject& a = Object("A", &child);
+    GameObject& b = Object("B", &a);
+    GameObject& c = Object("C", &b);
+    a.GetTransform().SetLocalPosition({-0.0f, 0.1f, 3.3f});
+    b.GetTransform().SetLocalPosition({0.7f, -0.0f, -1e-30f});
+    b.GetTransform().SetLocalScale({1, 0.5f, 1});
+    c.GetTransform().SetLocalPosition({-0.0f, -0.0f, 12.5f});
+    auto full = [](const GameObject& leaf, Vec3 p) {
+        for (const GameObject* o = &leaf; o; o = o->Parent()) {
+            const Transform& t = o->GetTransform();
+            const Vec3 s = Scale(p, t.LocalScale());
+            const Quat r = t.LocalRotation() * Quat{0, s.x, s.y, s.z} * t.LocalRotation().Inverse();
+            p = t.LocalPosition() + Vec3{r.x, r.y, r.z};
+        }
+        return p;
+    };
+    for (const Vec3 p : {Vec3{0, 0, 0}, Vec3{-0.0f, 0.25f, -0.0f}, Vec3{1e-38f, -3, 7}}) {
+        ExpectSameBits(c.GetTransform().TransformPoint(p), full(c, p));
+        ExpectSameBits(b.GetTransform().TransformPoint(p), full(b, p));
+    }
+    ExpectSameBits(c.GetTransform().Position(), full(b, c.GetTransform().LocalPosition()));
+}
+
 }  // namespace
 }  // namespace engine::test
