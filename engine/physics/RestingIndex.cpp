@@ -68,10 +68,17 @@ void RestingIndex::MergeIn(std::vector<Volume>& added) {
     std::erase_if(long_, gone);
     std::erase_if(sorted_, gone);
     std::sort(scratch_.begin(), scratch_.end(), ByLo);
-    merged_.clear();
-    std::merge(sorted_.begin(), sorted_.end(), scratch_.begin(), scratch_.end(),
-               std::back_inserter(merged_), ByLo);
-    sorted_.swap(merged_);
+    // Merged from the back, in place: no second buffer to grow (keys are distinct by id).
+    std::size_t from = sorted_.size();
+    std::size_t left = scratch_.size();
+    sorted_.resize(from + left);
+    for (std::size_t to = sorted_.size(); left > 0;) {
+        if (from > 0 && ByLo(scratch_[left - 1], sorted_[from - 1])) {
+            sorted_[--to] = sorted_[--from];
+        } else {
+            sorted_[--to] = scratch_[--left];
+        }
+    }
     size_ += added.size();
     gone_ = 0;
 }

@@ -55,7 +55,6 @@ class RestingIndex {
     std::vector<Entry> sorted_;  // by (lo, id)
     std::vector<Entry> long_;
     std::vector<Entry> scratch_;
-    std::vector<Entry> merged_;  // scratch
     int axis_ = 2;
     float longest_ = 0;  // the longest extent along the axis among sorted_, gone ones included
     float typical_ = 0;  // extents beyond a few times this are long
