@@ -16,9 +16,9 @@ constexpr int kIdlePollMs = 1000;  // a wake-up or a socket event ends the wait 
 // that it ends within its bounds however the time was divided.
 engine::net::WebLimits LimitsLeft(engine::net::WebLimits limits,
                                   CurlWorker::Clock::time_point started) {
-    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           CurlWorker::Clock::now() - started)
-                           .count();
+    const auto spent =
+        std::chrono::duration_cast<std::chrono::milliseconds>(CurlWorker::Clock::now() - started)
+            .count();
     limits.connectTimeoutMs = std::max(1L, limits.connectTimeoutMs - static_cast<long>(spent));
     limits.totalTimeoutMs = std::max(1L, limits.totalTimeoutMs - static_cast<long>(spent));
     return limits;

@@ -49,7 +49,7 @@ class CurlWorker {
     // What the thread shares with the callers and with lookups still running, which may outlive
     // the worker.
     struct Shared {
-        std::mutex mutex;  // guards everything here
+        std::mutex mutex;              // guards everything here
         std::condition_variable wake;  // the thread's wait while libcurl is not loaded
         std::vector<WebJob> inbox;
         std::vector<std::pair<std::uint64_t, bool>> answers;  // finished lookups: job, found

@@ -21,8 +21,8 @@ int HexValue(char c) {
 }
 
 bool PlainCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '/' || c == '-' || c == '_' || c == '.' || c == '~' || c == '%';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+           c == '-' || c == '_' || c == '.' || c == '~' || c == '%';
 }
 
 // libcurl takes "." and ".." out of a path before it opens it; the kernel would follow them.
