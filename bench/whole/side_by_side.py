@@ -7,8 +7,9 @@ runner project (the peer in ../shared/peers/godot-runner), in one run, interleav
 Each round runs, one after another: the peer's 10-patch level (godot3-server --fixed-fps 60), level
 1 for 70 s with the careful autopilot in `tressrun --headless` and in `tressrun-headless`, and a
 launch of each binary that ends after its first frame (its start-up). Per frame is the whole
-process's wall time over its frames; peak RSS is the process's own (wait4). A run that fails, or
-whose level does not end won, stops the bench with its output.
+process's wall time over its frames; peak RSS is the process's own (through tr_peak_rss, which
+starts it from a small process of its own: this script's size would count otherwise). A run that
+fails, or whose level does not end won, stops the bench with its output.
 """
 import argparse, os, re, statistics, subprocess, sys, tempfile, time
 
@@ -22,16 +23,23 @@ expect game finalPatchRuning False
 LEVEL_FRAMES = 70 * 60
 
 
+PEAK_RSS = None  # tr_peak_rss of the build: a child's peak as wait4 reports it counts this script
+
+
 def run(argv, env=None):
     """Wall seconds, peak RSS in MB and the output of one process."""
     start = time.perf_counter()
-    p = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
+    p = subprocess.Popen([PEAK_RSS] + argv, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                         env=env)
     out = p.stdout.read().decode(errors="replace")
-    _, status, usage = os.wait4(p.pid, 0)
+    status = p.wait()
     wall = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
+    if status != 0:
         sys.exit("failed: %s\n%s" % (" ".join(argv), out[-2000:]))
-    return wall, usage.ru_maxrss / 1024.0, out
+    at = out.rfind("peak_rss_kb=")
+    if at < 0:
+        sys.exit("no peak RSS reported: %s\n%s" % (" ".join(argv), out[-2000:]))
+    return wall, int(out[at + len("peak_rss_kb="):]) / 1024.0, out[:at]
 
 
 def ours(binary, script, frames):
@@ -64,6 +72,10 @@ def main():
     ap.add_argument("--peer", default=os.path.join(root, "..", "shared", "peers", "godot-runner"))
     ap.add_argument("--no-peer", action="store_true")
     a = ap.parse_args()
+    global PEAK_RSS
+    PEAK_RSS = os.path.join(a.build, "bench", "tr_peak_rss")
+    if not os.access(PEAK_RSS, os.X_OK):
+        sys.exit("%s is missing: build the bench target tr_peak_rss" % PEAK_RSS)
     work = tempfile.mkdtemp(prefix="tr_side_by_side_")
     level = os.path.join(work, "level1.scenario")
     empty = os.path.join(work, "empty.scenario")
