@@ -3,7 +3,7 @@
 // child runs in its parent's memory until it loads the program), and a bench or a script is larger
 // than the game. Started from this small process, the figure is the program's.
 //
-//   tr_peak_rss PROGRAM [ARGS...]
+//   tr_peak_rss PROGRAM [ARGS...]     (PROGRAM looked up in PATH when it names no folder)
 //
 // The program's output passes through; one last line "peak_rss_kb=N" follows it. The exit status
 // is the program's (128 + the signal when it was killed; 127 when it could not be started).
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[1], nullptr, nullptr, argv + 1, environ) != 0) {
+    if (posix_spawnp(&pid, argv[1], nullptr, nullptr, argv + 1, environ) != 0) {
         std::fprintf(stderr, "tr_peak_rss: cannot start %s\n", argv[1]);
         return 127;
     }
