@@ -1,6 +1,7 @@
 // The headless binary plays the same game without the desktop: it must not pull in a window,
 // audio or GL library (the start-up would pay for loading them), and it says so when asked for a
-// window.
+// window. tressrun run with --headless must not load one either: its window comes from a module
+// loaded only when a window opens.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,12 +23,35 @@ std::string Output(const std::string& command) {
     return out;
 }
 
+constexpr const char* kDesktopLibraries[] = {"libSDL2",     "libGL",      "libEGL",    "libepoxy",
+                                             "libX11",      "libwayland", "libasound", "libpulse",
+                                             "libfreetype", "libsystemd", "libvorbis", "libdbus"};
+
 TEST(HeadlessBinary, LinksNoDesktopAudioOrGlLibrary) {
     const std::string libraries = Output(std::string("ldd ") + TR_HEADLESS_BINARY);
     ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
-    for (const char* desktop : {"libSDL2", "libGL", "libEGL", "libepoxy", "libX11", "libwayland",
-                                "libasound", "libpulse", "libfreetype"})
+    for (const char* desktop : kDesktopLibraries)
         EXPECT_EQ(libraries.find(desktop), std::string::npos) << desktop << " in\n" << libraries;
+}
+
+// Every library the dynamic loader opens during a headless run of a level, dlopen included.
+TEST(HeadlessBinary, AHeadlessRunOfEitherBinaryLoadsNoDesktopAudioOrGlLibrary) {
+    const platform::TempDirectory dir;
+    const std::string script = (dir.Path() / "level.scenario").string();
+    std::ofstream(script) << "pref set SelectedLevel int 0\nscene Game\nautopilot rich\n"
+                             "seconds 2\n";
+    for (const char* binary : {TR_HEADLESS_BINARY, TR_BINARY}) {
+        const std::string loaded =
+            Output("LD_DEBUG=files " + std::string(binary) + " --headless --quiet --data-dir " +
+                   (dir.Path() / "data").string() + " --script " + script +
+                   " 2>&1 >/dev/null; echo status $?");
+        ASSERT_NE(loaded.find("libc.so"), std::string::npos) << binary << ":\n" << loaded;
+        EXPECT_NE(loaded.find("status 0"), std::string::npos) << binary << ":\n" << loaded;
+        for (const char* desktop : kDesktopLibraries)
+            EXPECT_EQ(loaded.find(desktop), std::string::npos)
+                << binary << " loaded " << desktop << ":\n"
+                << loaded;
+    }
 }
 
 TEST(HeadlessBinary, AWindowedRunIsRefusedWithAHint) {
