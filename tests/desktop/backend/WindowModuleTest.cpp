@@ -80,25 +80,33 @@ TEST(WindowModule, AMissingDamagedOrMismatchedModuleIsRefusedWithTheReason) {
     }
 }
 
-// The symbols a file defines for others (not the shared kinds, which resolve to one copy).
-std::set<std::string> DefinedSymbols(const std::string& file) {
-    std::istringstream lines(Output("nm -D --defined-only " + file));
+// The names `file`'s symbol table (`nm` with `options`) defines with one of `kinds`.
+std::set<std::string> Defined(const std::string& options, const std::string& file,
+                              const std::string& kinds) {
+    std::istringstream lines(Output("nm --defined-only " + options + " " + file));
     std::set<std::string> names;
     std::string address, kind, name;
     while (lines >> address >> kind >> name)
-        if (kind == "T" || kind == "D" || kind == "B" || kind == "R") names.insert(name);
+        if (kinds.find(kind) != std::string::npos) names.insert(name);
     for (const char* marker : {"_edata", "_end", "__bss_start", "_init", "_fini"})
         names.erase(marker);
     return names;
 }
 
-TEST(WindowModule, HoldsNoCodeOrDataOfTheBinary) {
-    const std::set<std::string> module = DefinedSymbols(TR_WINDOW_MODULE);
-    const std::set<std::string> binary = DefinedSymbols(TR_BINARY);
-    ASSERT_GT(module.size(), 10u);
-    ASSERT_GT(binary.size(), 100u);
-    for (const std::string& name : module)
+// Code or data of the binary's in the module would be a second engine, log or registry, apart
+// from the one the game runs on. Each object of the shared kinds both define (an inline variable,
+// a static of an inline function, type information) must come from the binary: it exports them.
+TEST(WindowModule, TakesTheBinarysCodeAndDataNeverACopy) {
+    const std::set<std::string> binary = Defined("", TR_BINARY, "TDBRuVW");
+    const std::set<std::string> exported = Defined("-D", TR_BINARY, "TDBRuVW");
+    ASSERT_GT(binary.size(), 1000u);
+    for (const std::string& name : Defined("-D", TR_WINDOW_MODULE, "TDBR"))
         EXPECT_EQ(binary.count(name), 0u) << name << " is defined in both";
+    for (const std::string& name : Defined("-D", TR_WINDOW_MODULE, "uV")) {
+        if (binary.count(name) != 0) {
+            EXPECT_EQ(exported.count(name), 1u) << name << " is not exported";
+        }
+    }
 }
 
 }  // namespace
