@@ -4,30 +4,19 @@
 // code (a second engine would split the game's state in two).
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "platform/headless/TempDirectory.h"
 #include "tests/desktop/backend/DesktopTestSupport.h"
+#include "tests/driver/DriverTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Output(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
-    return out;
-}
 
 // A copy of tressrun in a folder of its own, with `module` (if any) beside it as its window.
 fs::path CopyOfTheBinary(const fs::path& dir, const fs::path& module) {
@@ -43,10 +32,10 @@ TEST(WindowModule, ACopyOfTheBinaryOpensTheWindowBesideIt) {
     const fs::path binary = CopyOfTheBinary(dir.Path(), TR_WINDOW_MODULE);
     std::ofstream(dir.Path() / "run.scenario") << "until-scene HomeScreen\nframes 2\n";
     const fs::path png = dir.Path() / "out.png";
-    const std::string out =
-        Output(binary.string() + " --quiet --data-dir " + (dir.Path() / "data").string() +
-               " --script " + (dir.Path() / "run.scenario").string() + " --screenshot " +
-               png.string() + " 2>&1; echo status $?");
+    const std::string out = driver_test::ShellOutput(
+        binary.string() + " --quiet --data-dir " + (dir.Path() / "data").string() + " --script " +
+        (dir.Path() / "run.scenario").string() + " --screenshot " + png.string() +
+        " 2>&1; echo status $?");
     EXPECT_NE(out.find("status 0"), std::string::npos) << out;
     EXPECT_EQ(desktop_test::ReadPng(png.string()).width, 540) << out;
 }
@@ -70,8 +59,9 @@ TEST(WindowModule, AMissingDamagedOrMismatchedModuleIsRefusedWithTheReason) {
         const platform::TempDirectory dir;
         const fs::path binary = CopyOfTheBinary(dir.Path(), c.module);
         // No display either: were the module wrongly taken, the run would stop at the display.
-        const std::string out = Output("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                       binary.string() + " 2>&1; echo status $?");
+        const std::string out =
+            driver_test::ShellOutput("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                     binary.string() + " 2>&1; echo status $?");
         EXPECT_NE(out.find("tressrun: cannot open the window: "), std::string::npos)
             << c.what << ":\n"
             << out;
@@ -83,7 +73,7 @@ TEST(WindowModule, AMissingDamagedOrMismatchedModuleIsRefusedWithTheReason) {
 // The names `file`'s symbol table (`nm` with `options`) defines with one of `kinds`.
 std::set<std::string> Defined(const std::string& options, const std::string& file,
                               const std::string& kinds) {
-    std::istringstream lines(Output("nm --defined-only " + options + " " + file));
+    std::istringstream lines(driver_test::ShellOutput("nm --defined-only " + options + " " + file));
     std::set<std::string> names;
     std::string address, kind, name;
     while (lines >> address >> kind >> name)
