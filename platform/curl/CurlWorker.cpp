@@ -1,6 +1,7 @@
 #include "platform/curl/CurlWorker.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -25,12 +26,19 @@ CurlWorker::~CurlWorker() {
     thread_.join();
 }
 
-void CurlWorker::Submit(WebJob job) {
+void CurlWorker::Submit(const WebJob& job) {
     std::string failure;
     {
         std::lock_guard lock(mutex_);
         failure = failure_;
-        if (failure.empty()) inbox_.push_back(std::move(job));
+        if (failure.empty()) {
+            if (inboxCount_ == inbox_.size()) inbox_.emplace_back();
+            WebJob& slot = inbox_[inboxCount_++];
+            slot.id = job.id;
+            slot.url.assign(job.url);
+            slot.kind = job.kind;
+            slot.origin = job.origin;
+        }
     }
     if (failure.empty()) {
         Wake();
@@ -74,12 +82,13 @@ bool CurlWorker::SetUp() {
 
 // The jobs that came before the set-up failed fail with it.
 void CurlWorker::FailWaiting() {
-    std::vector<WebJob> jobs;
+    std::size_t count = 0;
     {
         std::lock_guard lock(mutex_);
-        jobs.swap(inbox_);
+        taking_.swap(inbox_);
+        count = std::exchange(inboxCount_, 0);
     }
-    for (const WebJob& job : jobs) Fail(job.id, failure_);
+    for (std::size_t i = 0; i < count; ++i) Fail(taking_[i].id, failure_);
 }
 
 void CurlWorker::Run() {
@@ -98,20 +107,22 @@ void CurlWorker::Run() {
 }
 
 bool CurlWorker::TakeJobs() {
-    std::vector<WebJob> jobs;
+    std::size_t count = 0;
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return false;
-        jobs.swap(inbox_);
+        taking_.swap(inbox_);
+        count = std::exchange(inboxCount_, 0);
     }
-    for (auto& job : jobs) Start(std::move(job));
+    for (std::size_t i = 0; i < count; ++i) Start(taking_[i]);
     return true;
 }
 
-void CurlWorker::Start(WebJob job) {
+// The transfer gets a copy: the slot keeps its storage for the next job.
+void CurlWorker::Start(const WebJob& job) {
     const std::uint64_t id = job.id;
     try {
-        auto transfer = std::make_unique<CurlTransfer>(std::move(job), limits_);
+        auto transfer = std::make_unique<CurlTransfer>(job, limits_);
         CURL* easy = transfer->Handle();
         if (Curl().multiAddHandle(multi_.get(), easy) != CURLM_OK)
             throw std::runtime_error("libcurl could not start the transfer");
@@ -143,8 +154,7 @@ void CurlWorker::DropAll() {
     std::size_t waiting = 0;
     {
         std::lock_guard lock(mutex_);
-        waiting = inbox_.size();
-        inbox_.clear();
+        waiting = std::exchange(inboxCount_, 0);
     }
     const std::size_t ended = running_.size() + waiting;
     if (ended > 0)

@@ -33,8 +33,8 @@ class CurlWorker {
     CurlWorker(const CurlWorker&) = delete;
     CurlWorker& operator=(const CurlWorker&) = delete;
 
-    // From any thread.
-    void Submit(WebJob job);
+    // From any thread. The job is copied into storage kept from one request to the next.
+    void Submit(const WebJob& job);
 
   private:
     void Run();
@@ -45,7 +45,7 @@ class CurlWorker {
     void Wake();
     // false once the worker is stopping
     bool TakeJobs();
-    void Start(WebJob job);
+    void Start(const WebJob& job);
     void CollectFinished();
     void DropAll();
 
@@ -54,7 +54,11 @@ class CurlWorker {
     MultiHandle multi_;
 
     std::mutex mutex_;
+    // The first inboxCount_ of inbox_ wait; the thread swaps the list with taking_, so both keep
+    // their slots' storage and a steady stream of requests allocates nothing on the caller's side.
     std::vector<WebJob> inbox_;
+    std::size_t inboxCount_ = 0;
+    std::vector<WebJob> taking_;  // the worker thread's own
     bool stopping_ = false;
     bool ready_ = false;   // multi_ is made: wake-ups reach the thread's poll
     std::string failure_;  // set when libcurl could not be set up

@@ -8,8 +8,15 @@
 
 namespace platform {
 
+// Room for the releases of a few frames, made before the thread starts.
+constexpr std::size_t kReleasesAhead = 16;
+
 WorkerThread::WorkerThread(engine::Engine& engine, Delivery delivery)
-    : engine_(engine), delivery_(delivery), thread_([this] { Serve(); }) {}
+    : engine_(engine), delivery_(delivery) {
+    releases_.reserve(kReleasesAhead);
+    releasing_.reserve(kReleasesAhead);
+    thread_ = std::thread([this] { Serve(); });
+}
 
 WorkerThread::~WorkerThread() {
     {
@@ -18,6 +25,7 @@ WorkerThread::~WorkerThread() {
         for (auto& job : jobs_)
             if (job.ticket) job.ticket->state = Ticket::State::Dropped;
         jobs_.clear();
+        releases_.clear();
     }
     settled_->notify_all();
     wake_.notify_all();
@@ -40,6 +48,15 @@ void WorkerThread::Run(std::function<void()> job, std::function<void()> finished
     ++*pending_;
     // Posted from the frame loop now, so it runs at step (a) of the next frame, in hand-over order.
     if (delivery_ == Delivery::OnNextFrame) PostFinished(std::move(ticket), std::move(finished));
+}
+
+void WorkerThread::Release(std::shared_ptr<const void> held) {
+    {
+        const std::lock_guard lock(*mutex_);
+        if (stopping_) return;
+        releases_.push_back(std::move(held));
+    }
+    wake_.notify_one();
 }
 
 void WorkerThread::PostFinished(std::shared_ptr<Ticket> ticket, std::function<void()> finished) {
@@ -65,8 +82,15 @@ void WorkerThread::Settle(Ticket& ticket, Ticket::State state) {
 void WorkerThread::Serve() {
     std::unique_lock lock(*mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty() || !releases_.empty(); });
         if (stopping_) return;
+        if (!releases_.empty()) {
+            releasing_.swap(releases_);
+            lock.unlock();
+            releasing_.clear();
+            lock.lock();
+            continue;
+        }
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
