@@ -35,8 +35,14 @@ class InlineWork final : public BackgroundWork {
 
 // Lets go of `held` (a finished web request, say) off the frame loop: giving a body of megabytes
 // back to the system can take the main thread milliseconds.
+// Held elsewhere too (a request the web service keeps for reuse), letting go frees nothing and is
+// done at once.
 template <class T>
 void ReleaseOffFrame(BackgroundWork& work, std::shared_ptr<T>&& held) {
+    if (held.use_count() > 1) {
+        held.reset();
+        return;
+    }
     work.Release(std::move(held));
 }
 
