@@ -204,15 +204,19 @@ void PrintSites(const std::string& level, const char* window, const FrameCount& 
 // run still going, or its frames were not steady run frames; and the counting is checked first, or
 // a zero would mean nothing.
 void BM_SteadyFrameAllocations(benchmark::State& state) {
-    // The shortest level runs 29 s: warm-up, timed and counted windows end before it does.
+    // The launch's documents have landed and been read before the warm-up (they land whenever
+    // the transfer thread is ready, in a few hundredths of a second of real time, held to real
+    // time by http-wait: launch work, not a steady frame's). The shortest level runs 29 s: the
+    // wait, the warm-up, the timed and the counted windows end before it does.
     constexpr int kWarmUpSeconds = 4;
     constexpr int kTimedFrames = 240;
-    constexpr int kSteeredFrames = 900;
+    constexpr int kSteeredFrames = 720;
     constexpr int kHandOffFrames = 120;
     const auto level = std::to_string(state.range(0));
     const app::ScenarioScript warmUp = app::ScenarioScript::Parse(
-        "pref set SelectedLevel int " + level + "\nscene Game\nautopilot rich\nseconds " +
-        std::to_string(kWarmUpSeconds) + "\nexpect game isGameOver False\n");
+        "pref set SelectedLevel int " + level +
+        "\nscene Game\nautopilot rich\nhttp-wait 20\nseconds " + std::to_string(kWarmUpSeconds) +
+        "\nexpect game isGameOver False\n");
     const app::ScenarioScript handOff = app::ScenarioScript::Parse("autopilot off\n");
     const app::ScenarioScript takeOver = app::ScenarioScript::Parse("autopilot rich\n");
     const app::ScenarioScript stillRunning =
