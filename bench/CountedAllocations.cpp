@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <new>
 
@@ -246,6 +247,36 @@ std::vector<std::string> bench::DescribeSites(std::span<const AllocationSite> si
                         ": " + stack.substr(space + 1));
     }
     return lines;
+}
+
+std::string bench::CountingFault() {
+    const auto adds = [](auto&& allocate) {
+        const std::int64_t before = AllocationsSoFar();
+        allocate();
+        return AllocationsSoFar() - before;
+    };
+    // Through volatile pointers, so that the compiler cannot leave out a pair it sees.
+    static void* volatile kept = nullptr;
+    if (adds([] { kept = new int(1); }) != 1) return "operator new is not counted";
+    delete static_cast<int*>(kept);
+    if (adds([] { kept = std::malloc(24); }) != 1) return "malloc is not counted";
+    if (adds([] { kept = std::realloc(kept, 4096); }) != 1) return "realloc is not counted";
+    std::free(kept);
+    if (adds([] { kept = std::calloc(3, 8); }) != 1) return "calloc is not counted";
+    std::free(kept);
+    if (adds([] { std::free(strdup("counted")); }) != 1) return "a library's malloc is not counted";
+    struct alignas(64) Wide {
+        char bytes[64];
+    };
+    if (adds([] { kept = new Wide(); }) != 1) return "aligned operator new is not counted";
+    delete static_cast<Wide*>(kept);
+    StartRecordingSites();
+    kept = new int(2);
+    const auto sites = StopRecordingSites();
+    delete static_cast<int*>(kept);
+    if (sites.size() != 1 || sites[0].size != sizeof(int) || sites[0].depth == 0)
+        return "a recording does not keep the allocation it saw";
+    return {};
 }
 
 // ---- the C allocator ----

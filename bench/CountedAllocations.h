@@ -15,6 +15,11 @@ namespace bench {
 // Allocations made so far by the calling thread.
 [[nodiscard]] std::int64_t AllocationsSoFar();
 
+// The counting itself, checked before a count is believed: each way of asking for memory must add
+// one to the calling thread's count, and a recording must keep the call. Empty when it holds, else
+// what is wrong.
+[[nodiscard]] std::string CountingFault();
+
 // How an allocation was asked for.
 enum class AllocationKind : std::uint8_t { New, Malloc, Calloc, Realloc, Aligned };
 

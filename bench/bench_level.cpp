@@ -115,38 +115,6 @@ void BM_WholeLevel(benchmark::State& state) {
 
 BENCHMARK(BM_WholeLevel)->Arg(0)->Arg(9)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The counting itself, checked before a count is believed: each way of asking for memory must
-// add one to the calling thread's count, and a recording must keep the call. Empty when it holds.
-std::string CountingFault() {
-    const auto adds = [](auto&& allocate) {
-        const std::int64_t before = bench::AllocationsSoFar();
-        allocate();
-        return bench::AllocationsSoFar() - before;
-    };
-    // Through volatile pointers, so that the compiler cannot leave out a pair it sees.
-    static void* volatile kept = nullptr;
-    if (adds([] { kept = new int(1); }) != 1) return "operator new is not counted";
-    delete static_cast<int*>(kept);
-    if (adds([] { kept = std::malloc(24); }) != 1) return "malloc is not counted";
-    if (adds([] { kept = std::realloc(kept, 4096); }) != 1) return "realloc is not counted";
-    std::free(kept);
-    if (adds([] { kept = std::calloc(3, 8); }) != 1) return "calloc is not counted";
-    std::free(kept);
-    if (adds([] { std::free(strdup("counted")); }) != 1) return "a library's malloc is not counted";
-    struct alignas(64) Wide {
-        char bytes[64];
-    };
-    if (adds([] { kept = new Wide(); }) != 1) return "aligned operator new is not counted";
-    delete static_cast<Wide*>(kept);
-    bench::StartRecordingSites();
-    kept = new int(2);
-    const auto sites = bench::StopRecordingSites();
-    delete static_cast<int*>(kept);
-    if (sites.size() != 1 || sites[0].size != sizeof(int) || sites[0].depth == 0)
-        return "a recording does not keep the allocation it saw";
-    return {};
-}
-
 // The driver's bot: what its look and its hand allocate is its own share of a frame.
 constexpr std::string_view kBotCode[] = {"app::Autopilot", "app::AverageHand", "app::AimOf",
                                          "app::ChooseLane"};
@@ -221,7 +189,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     const app::ScenarioScript takeOver = app::ScenarioScript::Parse("autopilot rich\n");
     const app::ScenarioScript stillRunning =
         app::ScenarioScript::Parse("expect game isGameOver False\n");
-    if (const std::string fault = CountingFault(); !fault.empty()) {
+    if (const std::string fault = bench::CountingFault(); !fault.empty()) {
         state.SkipWithError(("the allocation count is broken: " + fault).c_str());
         return;
     }

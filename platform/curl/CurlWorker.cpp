@@ -9,11 +9,18 @@ namespace platform::curl {
 namespace {
 
 constexpr int kIdlePollMs = 1000;  // a wake-up or a socket event ends the wait sooner
+// Jobs waiting at once, and the length of their addresses, that fit the room made up front.
+constexpr std::size_t kJobsAhead = 4;
+constexpr std::size_t kAddressAhead = 256;
 
 }  // namespace
 
 CurlWorker::CurlWorker(engine::net::WebLimits limits, Deliver deliver)
     : limits_(limits), deliver_(std::move(deliver)) {
+    for (auto* list : {&inbox_, &taking_}) {
+        list->resize(kJobsAhead);
+        for (WebJob& slot : *list) slot.url.reserve(kAddressAhead);
+    }
     thread_ = std::thread([this] { Run(); });
 }
 
