@@ -5,8 +5,8 @@
 // level that logs an error, fails an expectation or does not win stops the bench with that text:
 // timing a broken path would be worse than timing nothing.
 //
-// Also the heap allocations of a steady frame of that level, and a long track of the level's own
-// patches, whose frame should cost the same however many patches there are.
+// Also the heap allocations of a steady frame of that level and of whole runs, and a long track of
+// the level's own patches, whose frame should cost the same however many patches there are.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -132,11 +132,16 @@ struct FrameCount {
     [[nodiscard]] double PerFrame(std::int64_t n) const { return static_cast<double>(n) / frames; }
 };
 
-FrameCount CountFrames(app::ScenarioContext& context, int frames) {
+// Up to `frames` frames, fewer if the run ends first (when `toTheEnd`).
+FrameCount CountFrames(app::ScenarioContext& context, int frames, bool toTheEnd = false) {
     FrameCount count;
     count.frames = frames;
     bench::StartRecordingSites();
     for (int i = 0; i < frames; ++i) {
+        if (toTheEnd && GameManager::isGameOver) {
+            count.frames = i;
+            break;
+        }
         const std::int64_t before = bench::AllocationsSoFar();
         context.AdvanceFrame();
         const std::int64_t now = bench::AllocationsSoFar() - before;
@@ -244,6 +249,53 @@ BENCHMARK(BM_SteadyFrameAllocations)
     ->Arg(0)
     ->Arg(9)
     ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Every level with the careful bot and with the average one, from a few seconds in to the frame
+// the run ends on (the finale and a crash included): what a whole run allocates after its start,
+// and where, on standard error. The first argument is the level, the second the bot (0 careful,
+// 1 average).
+void BM_RunAllocations(benchmark::State& state) {
+    constexpr int kLongestRunFrames = 200 * 60;
+    const auto level = std::to_string(state.range(0));
+    const char* bot = state.range(1) == 0 ? "rich" : "average";
+    const app::ScenarioScript start = app::ScenarioScript::Parse(
+        "pref set SelectedLevel int " + level + "\nscene Game\nautopilot " + bot +
+        "\nhttp-wait 20\nseconds 4\nexpect game isGameOver False\n");
+    if (const std::string fault = bench::CountingFault(); !fault.empty()) {
+        state.SkipWithError(("the allocation count is broken: " + fault).c_str());
+        return;
+    }
+    FrameCount run;
+    for (auto _ : state) {
+        ErrorWatch errors;
+        std::ostringstream out;
+        app::Options options;
+        options.headless = true;
+        options.quiet = true;
+        app::AppSession session(options, out);
+        session.Launch(app::ScenarioScript::Parse(""));
+        app::ScenarioContext& context = session.Context();
+        start.Run(context);
+        run = CountFrames(context, kLongestRunFrames, /*toTheEnd=*/true);
+        if (const std::string error = errors.First(); !error.empty()) {
+            state.SkipWithError(("the level logged an error: " + error).c_str());
+            break;
+        }
+        if (context.Failures() > 0 || !GameManager::isGameOver) {
+            state.SkipWithError(("the run did not start or did not end: " + out.str()).c_str());
+            break;
+        }
+    }
+    if (run.made > 0) PrintSites(level + " (" + bot + ")", "to the end", run);
+    state.counters["frames"] = run.frames;
+    state.counters["allocs"] = static_cast<double>(run.made);
+    state.counters["allocs_per_frame"] = run.PerFrame(run.made);
+}
+
+BENCHMARK(BM_RunAllocations)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 29, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
