@@ -73,6 +73,22 @@ class ErrorWatch {
     int id_;
 };
 
+// A headless session as the quiet driver starts one, its first scene loaded, its log watched.
+struct QuietSession {
+    static app::Options Quiet() {
+        app::Options options;
+        options.headless = true;
+        options.quiet = true;
+        return options;
+    }
+    QuietSession() : session(options, out) { session.Launch(app::ScenarioScript::Parse("")); }
+
+    ErrorWatch errors;
+    std::ostringstream out;
+    const app::Options options = Quiet();
+    app::AppSession session;
+};
+
 void SetPerFrame(benchmark::State& state, std::int64_t frames) {
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
@@ -201,14 +217,8 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     FrameCount steered, alone;
     double steadyFrame = 0;
     for (auto _ : state) {
-        ErrorWatch errors;
-        std::ostringstream out;
-        app::Options options;
-        options.headless = true;
-        options.quiet = true;
-        app::AppSession session(options, out);
-        session.Launch(app::ScenarioScript::Parse(""));
-        app::ScenarioContext& context = session.Context();
+        QuietSession run;
+        app::ScenarioContext& context = run.session.Context();
         warmUp.Run(context);
         // Without the bot first: a while later its hand off would end the run on some levels.
         handOff.Run(context);
@@ -225,12 +235,12 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
             kTimedFrames;
         steered = CountFrames(context, kSteeredFrames);
         stillRunning.Run(context);
-        if (const std::string error = errors.First(); !error.empty()) {
+        if (const std::string error = run.errors.First(); !error.empty()) {
             state.SkipWithError(("the level logged an error: " + error).c_str());
             break;
         }
         if (context.Failures() > 0) {
-            state.SkipWithError(("the run did not stay steady: " + out.str()).c_str());
+            state.SkipWithError(("the run did not stay steady: " + run.out.str()).c_str());
             break;
         }
     }
@@ -269,22 +279,17 @@ void BM_RunAllocations(benchmark::State& state) {
     }
     FrameCount run;
     for (auto _ : state) {
-        ErrorWatch errors;
-        std::ostringstream out;
-        app::Options options;
-        options.headless = true;
-        options.quiet = true;
-        app::AppSession session(options, out);
-        session.Launch(app::ScenarioScript::Parse(""));
-        app::ScenarioContext& context = session.Context();
+        QuietSession launched;
+        app::ScenarioContext& context = launched.session.Context();
         start.Run(context);
         run = CountFrames(context, kLongestRunFrames, /*toTheEnd=*/true);
-        if (const std::string error = errors.First(); !error.empty()) {
+        if (const std::string error = launched.errors.First(); !error.empty()) {
             state.SkipWithError(("the level logged an error: " + error).c_str());
             break;
         }
         if (context.Failures() > 0 || !GameManager::isGameOver) {
-            state.SkipWithError(("the run did not start or did not end: " + out.str()).c_str());
+            state.SkipWithError(
+                ("the run did not start or did not end: " + launched.out.str()).c_str());
             break;
         }
     }
