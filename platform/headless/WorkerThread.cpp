@@ -8,19 +8,19 @@
 
 namespace platform {
 
-// Room for the releases of a few frames, made before the thread starts.
+// Room for the releases of a few frames, made up front.
 constexpr std::size_t kReleasesAhead = 16;
 
 WorkerThread::WorkerThread(engine::Engine& engine, Delivery delivery)
     : engine_(engine), delivery_(delivery) {
     releases_.reserve(kReleasesAhead);
     releasing_.reserve(kReleasesAhead);
-    thread_ = std::thread([this] { Serve(); });
 }
 
 WorkerThread::~WorkerThread() {
     {
         const std::lock_guard lock(*mutex_);
+        if (!thread_.joinable()) return;  // never given a job or a release
         stopping_ = true;
         for (auto& job : jobs_)
             if (job.ticket) job.ticket->state = Ticket::State::Dropped;
@@ -38,6 +38,8 @@ void WorkerThread::Run(std::function<void()> job, std::function<void()> finished
     {
         const std::lock_guard lock(*mutex_);
         if (stopping_) return;
+        // Started with the first job: a session that hands over none has no thread for it.
+        if (!thread_.joinable()) thread_ = std::thread([this] { Serve(); });
         if (delivery_ == Delivery::WhenDone)
             jobs_.push_back({std::move(job), ticket, std::move(finished)});
         else
@@ -54,6 +56,7 @@ void WorkerThread::Release(std::shared_ptr<const void> held) {
     {
         const std::lock_guard lock(*mutex_);
         if (stopping_) return;
+        if (!thread_.joinable()) thread_ = std::thread([this] { Serve(); });
         releases_.push_back(std::move(held));
     }
     wake_.notify_one();

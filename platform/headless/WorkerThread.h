@@ -68,7 +68,7 @@ class WorkerThread final : public engine::BackgroundWork {
     // Counted on the main thread: up in Run, down when a finished part has run or been dropped
     // (which may be after this object is gone, hence shared).
     std::shared_ptr<int> pending_ = std::make_shared<int>(0);
-    std::thread thread_;  // started once all else is ready
+    std::thread thread_;  // started with the first job or release
 };
 
 }  // namespace platform
