@@ -88,11 +88,6 @@ void PhysicsWorld::Wake(Collider& collider) {
     collider.moving_ = true;
     collider.stillSteps_ = 0;
     moving_.push_back(&collider);
-    // Room for every collider to rest, made as they join (a scene's build), so that putting them
-    // to rest during the run allocates nothing.
-    const std::size_t all = colliders_.Size();
-    resting_.Reserve(all);
-    MakeRoom(settling_, all);
 }
 
 void PhysicsWorld::Step() {
