@@ -194,7 +194,9 @@ float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
 // ---- the bot ----
 
 Autopilot::Autopilot(engine::Engine& engine)
-    : engine_(engine), average_(std::make_unique<AverageHand>()) {}
+    : engine_(engine), average_(std::make_unique<AverageHand>()) {
+    seen_.reserve(kSeenAhead);
+}
 
 Autopilot::~Autopilot() = default;
 

@@ -44,6 +44,10 @@ struct SeenThing {
     float nearZ = 0, farZ = 0;
 };
 
+// Things a look ahead sees at most on the game's tracks, with room to spare: the bot's lists of
+// them are made this large up front, so that no look allocates.
+inline constexpr std::size_t kSeenAhead = 64;
+
 // Where a bot of that mode steers a runner of half-width `halfWidth` at (x, z), among `seen`.
 [[nodiscard]] float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
                                std::span<const SeenThing> seen);

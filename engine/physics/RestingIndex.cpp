@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/MakeRoom.h"
 #include "engine/physics/VectorOps.h"
 
 namespace engine::physics {
@@ -47,6 +48,10 @@ float RestingIndex::Hi(const Aabb& b) const {
 // comparable.
 bool RestingIndex::IsLong(const Aabb& b) const {
     return !(Hi(b) - Lo(b) <= kLongFactor * typical_);
+}
+
+void RestingIndex::Reserve(std::size_t volumes) {
+    for (auto* list : {&sorted_, &long_, &scratch_}) MakeRoom(*list, volumes);
 }
 
 void RestingIndex::Insert(std::vector<Volume>& added) {

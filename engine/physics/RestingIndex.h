@@ -25,6 +25,8 @@ class RestingIndex {
         Aabb box;
     };
 
+    // Room for `volumes` at rest, so that putting them to rest later allocates nothing.
+    void Reserve(std::size_t volumes);
     // Adds volumes (ids not yet in the index); `added` is left empty, its capacity kept.
     void Insert(std::vector<Volume>& added);
     // Takes out the volume of that id, indexed with that box.
