@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/headless/TempDirectory.h"
 #include "tests/desktop/backend/DesktopTestSupport.h"
@@ -70,16 +72,34 @@ TEST(WindowModule, AMissingDamagedOrMismatchedModuleIsRefusedWithTheReason) {
     }
 }
 
-// The names `file`'s symbol table (`nm` with `options`) defines with one of `kinds`.
-std::set<std::string> Defined(const std::string& options, const std::string& file,
-                              const std::string& kinds) {
+// A dynamic symbol's name and its version ("name@@VERSION", "name@VERSION"), apart.
+std::pair<std::string, std::string> NameAndVersion(const std::string& symbol) {
+    const std::size_t at = symbol.find('@');
+    if (at == std::string::npos) return {symbol, ""};
+    return {symbol.substr(0, at), symbol.substr(symbol.find_first_not_of('@', at))};
+}
+
+// The names `file`'s symbol table (`nm` with `options`) defines with one of `kinds`, with their
+// versions (none for most).
+std::map<std::string, std::string> DefinedWithVersions(const std::string& options,
+                                                       const std::string& file,
+                                                       const std::string& kinds) {
     std::istringstream lines(driver_test::ShellOutput("nm --defined-only " + options + " " + file));
-    std::set<std::string> names;
-    std::string address, kind, name;
-    while (lines >> address >> kind >> name)
-        if (kinds.find(kind) != std::string::npos) names.insert(name);
+    std::map<std::string, std::string> names;
+    std::string address, kind, symbol;
+    while (lines >> address >> kind >> symbol)
+        if (kinds.find(kind) != std::string::npos) names.insert(NameAndVersion(symbol));
     for (const char* marker : {"_edata", "_end", "__bss_start", "_init", "_fini"})
         names.erase(marker);
+    return names;
+}
+
+// The names alone.
+std::set<std::string> Defined(const std::string& options, const std::string& file,
+                              const std::string& kinds) {
+    std::set<std::string> names;
+    for (const auto& [name, version] : DefinedWithVersions(options, file, kinds))
+        names.insert(name);
     return names;
 }
 
@@ -97,6 +117,47 @@ TEST(WindowModule, TakesTheBinarysCodeAndDataNeverACopy) {
             EXPECT_EQ(exported.count(name), 1u) << name << " is not exported";
         }
     }
+}
+
+// Where the binary holds the C++ runtime, the module links none and takes each part of it that it
+// calls (operator new and delete, exceptions, type information, streams) from the binary: one
+// heap, one exception machinery and one cout for the game. The binary's exports carry a version
+// of its own, so the system's C++ libraries the window brings in (sound decoders, GL drivers),
+// which ask for the shared runtime's versions, keep to their own copy and never bind to ours.
+TEST(WindowModule, TakesTheCppRuntimeFromTheBinaryThatHoldsIt) {
+    const auto needed = [](const char* file) {
+        return driver_test::ShellOutput(std::string("readelf -d ") + file + " | grep NEEDED");
+    };
+    if (needed(TR_BINARY).find("libstdc++") != std::string::npos)
+        GTEST_SKIP() << "this build's binary links the shared C++ runtime";
+    EXPECT_EQ(needed(TR_WINDOW_MODULE).find("libstdc++"), std::string::npos)
+        << needed(TR_WINDOW_MODULE);
+    const std::map<std::string, std::string> exported =
+        DefinedWithVersions("-D", TR_BINARY, "TDBRuVW");
+    std::istringstream lines(
+        driver_test::ShellOutput(std::string("nm -D --undefined-only ") + TR_WINDOW_MODULE));
+    std::string kind, symbol;
+    int runtimeNames = 0;
+    while (lines >> kind >> symbol) {
+        const auto [name, version] = NameAndVersion(symbol);
+        EXPECT_EQ(version.find("GLIBCXX"), std::string::npos) << symbol;
+        EXPECT_EQ(version.find("CXXABI"), std::string::npos) << symbol;
+        // libc's C++ support (__cxa_atexit) is not the C++ runtime's.
+        const bool cpp = name.rfind("_Z", 0) == 0 || name.rfind("__cxa_", 0) == 0 ||
+                         name.rfind("__gxx_", 0) == 0 || name == "__dynamic_cast";
+        if (!cpp || version.rfind("GLIBC_", 0) == 0) continue;
+        ++runtimeNames;
+        const auto found = exported.find(name);
+        if (found == exported.end()) {
+            ADD_FAILURE() << name << " is not exported by the binary";
+            continue;
+        }
+        EXPECT_EQ(found->second, "TRESSRUN_WINDOW") << name;
+    }
+    for (const char* used : {"_Znwm", "_ZdlPvm", "__cxa_throw", "__gxx_personality_v0",
+                             "_ZTVN10__cxxabiv117__class_type_infoE"})
+        EXPECT_EQ(exported.count(used), 1u) << used;
+    EXPECT_GT(runtimeNames, 20);
 }
 
 }  // namespace
