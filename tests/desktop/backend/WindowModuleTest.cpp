@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/headless/TempDirectory.h"
 #include "tests/desktop/backend/DesktopTestSupport.h"
@@ -158,6 +159,72 @@ TEST(WindowModule, TakesTheCppRuntimeFromTheBinaryThatHoldsIt) {
                              "_ZTVN10__cxxabiv117__class_type_infoE"})
         EXPECT_EQ(exported.count(used), 1u) << used;
     EXPECT_GT(runtimeNames, 20);
+}
+
+// One line of the dynamic loader's account of its bindings (LD_DEBUG=bindings): "binding file
+// FROM [0] to TO [0]: normal symbol `NAME' [VERSION]".
+struct Binding {
+    std::string from, to, name, version;
+};
+
+std::vector<Binding> Bindings(const fs::path& dir) {
+    std::vector<Binding> found;
+    for (const fs::directory_entry& file : fs::directory_iterator(dir)) {
+        std::ifstream in(file.path());
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t from = line.find("binding file ");
+            const std::size_t to = line.find(" to ", from);
+            const std::size_t name = line.find('`', to);
+            const std::size_t end = line.find('\'', name);
+            if (from == std::string::npos || to == std::string::npos || name == std::string::npos ||
+                end == std::string::npos)
+                continue;
+            const auto path = [&line](std::size_t begin, std::size_t stop) {
+                return line.substr(begin, line.rfind(" [", stop) - begin);
+            };
+            const std::size_t open = line.find('[', end);
+            found.push_back({path(from + 13, to), path(to + 4, name),
+                             line.substr(name + 1, end - name - 1),
+                             open == std::string::npos
+                                 ? ""
+                                 : line.substr(open + 1, line.find(']', open) - open - 1)});
+        }
+    }
+    return found;
+}
+
+// The same at run time, with the window open and its libraries loaded (the GL driver and sound
+// decoders, which link the shared C++ runtime): each call of the module's into the runtime is
+// bound to the binary, none to the shared runtime, and no other library is bound to the binary's
+// runtime. (Other libraries may share the inline functions and type information the module defines
+// too, one copy for all, and the C library's data the binary holds a copy of.)
+TEST(WindowModule, TheWindowsLibrariesKeepToTheirRuntimeAndTheModuleToTheBinarys) {
+    if (driver_test::ShellOutput(std::string("readelf -d ") + TR_BINARY + " | grep NEEDED")
+            .find("libstdc++") != std::string::npos)
+        GTEST_SKIP() << "this build's binary links the shared C++ runtime";
+    desktop_test::UseOffscreenVideoWithoutDisplay();
+    const platform::TempDirectory dir;
+    const fs::path log = dir.Path() / "bindings";
+    fs::create_directory(log);
+    std::ofstream(dir.Path() / "run.scenario") << "until-scene HomeScreen\nframes 2\n";
+    const std::string out = driver_test::ShellOutput(
+        "LD_DEBUG=bindings LD_DEBUG_OUTPUT=" + (log / "ld").string() + " " + TR_BINARY +
+        " --quiet --data-dir " + (dir.Path() / "data").string() + " --script " +
+        (dir.Path() / "run.scenario").string() + " 2>&1; echo status $?");
+    ASSERT_NE(out.find("status 0"), std::string::npos) << out;
+    const std::string binary = TR_BINARY, module = TR_WINDOW_MODULE;
+    const std::set<std::string> shared = Defined("-D", module, "uVvWw");
+    int moduleToBinary = 0;
+    for (const Binding& b : Bindings(log)) {
+        if (b.from == module) {
+            EXPECT_EQ(b.to.find("libstdc++"), std::string::npos) << b.name << " bound to " << b.to;
+            if (b.to == binary) ++moduleToBinary;
+        } else if (b.to == binary && b.from != binary) {
+            EXPECT_TRUE(shared.count(b.name) != 0 || b.version.rfind("GLIBC_", 0) == 0)
+                << b.from << " is bound to the binary's " << b.name;
+        }
+    }
+    EXPECT_GT(moduleToBinary, 20);
 }
 
 }  // namespace
