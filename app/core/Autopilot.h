@@ -23,8 +23,9 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class Collider;
 class Engine;
-}
+}  // namespace engine
 class CutSceneManager;
 class PlayerController;
 
@@ -83,6 +84,7 @@ class Autopilot : public std::enable_shared_from_this<Autopilot> {
     bool looking_ = false;   // a look is posted for the next frame
     bool pressing_ = false;  // the bot holds the pointer
     engine::Ref<PlayerController> runner_;
+    engine::Ref<engine::Collider> body_;  // the runner's own collider
     engine::Ref<CutSceneManager> story_;
     std::uint64_t storySearchedAt_ = ~std::uint64_t{0};  // the SceneLoads() of the last search
     std::vector<SeenThing> seen_;  // kept for its capacity: a look allocates nothing
