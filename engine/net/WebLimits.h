@@ -9,6 +9,8 @@ struct WebLimits {
     long connectTimeoutMs = 10'000;
     long totalTimeoutMs = 30'000;  // the whole transfer, redirects included
     long maxRedirects = 5;
+    // How long a name is looked up before the web library is loaded to take the request over.
+    long nameLookupGraceMs = 250;
     std::size_t maxBodyBytes = 8 * 1024 * 1024;  // counted as the body arrives
     // Width and height, checked before decoding. A house-ad panel on a phone is under 1 000 pixels
     // across: a picture with a larger side is refused, which keeps a decode under ~13 MB (4 MB of

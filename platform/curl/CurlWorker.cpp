@@ -160,7 +160,7 @@ void CurlWorker::Settle(std::uint64_t id, bool found) {
 void CurlWorker::HandOverSlowLookups() {
     const Clock::time_point now = Clock::now();
     for (auto it = lookups_.begin(); it != lookups_.end();) {
-        if (now - it->second.started < kLookupGrace) {
+        if (now - it->second.started < LookupGrace()) {
             ++it;
             continue;
         }
@@ -174,7 +174,7 @@ void CurlWorker::HandOverSlowLookups() {
 std::optional<CurlWorker::Clock::time_point> CurlWorker::NextHandOver() const {
     std::optional<Clock::time_point> next;
     for (const auto& [id, lookup] : lookups_)
-        if (!next || lookup.started + kLookupGrace < *next) next = lookup.started + kLookupGrace;
+        if (!next || lookup.started + LookupGrace() < *next) next = lookup.started + LookupGrace();
     return next;
 }
 

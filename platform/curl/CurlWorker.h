@@ -8,9 +8,10 @@
 // the launch nor a frame waits for the library, and a run that needs no network never loads it:
 // a configuration's plain local files are read here directly (LocalFileRead.h), and until libcurl
 // is loaded an http or https request first looks its host name up (HostLookup.h), failing as
-// libcurl would when the name is not found. A lookup that has not answered within kLookupGrace
-// hands its request to libcurl, whose own lookup and timeouts then apply (less the time spent).
-// If the library cannot be loaded or started, every request that needs it fails with that text.
+// libcurl would when the name is not found. A lookup that has not answered within the limits' name
+// lookup grace hands its request to libcurl, whose own lookup and timeouts then apply (less the
+// time spent). If the library cannot be loaded or started, every request that needs it fails with
+// that text.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -35,8 +36,6 @@ class CurlWorker {
     using Deliver = std::function<void(WebOutcome)>;
     using Clock = std::chrono::steady_clock;
 
-    static constexpr std::chrono::milliseconds kLookupGrace{250};
-
     CurlWorker(engine::net::WebLimits limits, Deliver deliver);
     ~CurlWorker();
     CurlWorker(const CurlWorker&) = delete;
@@ -46,6 +45,9 @@ class CurlWorker {
     void Submit(const WebJob& job);
 
   private:
+    [[nodiscard]] std::chrono::milliseconds LookupGrace() const {
+        return std::chrono::milliseconds(limits_.nameLookupGraceMs);
+    }
     // What the thread shares with the callers and with lookups still running, which may outlive
     // the worker.
     struct Shared {

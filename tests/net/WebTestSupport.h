@@ -15,6 +15,7 @@ inline engine::net::WebLimits TightLimits() {
     limits.connectTimeoutMs = 1500;
     limits.totalTimeoutMs = 2000;
     limits.maxRedirects = 3;
+    limits.nameLookupGraceMs = 1500;  // a loaded machine's failing lookup must not reach libcurl
     limits.maxBodyBytes = 32 * 1024;
     limits.maxPictureSide = 32;
     return limits;
