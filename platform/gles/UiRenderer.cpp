@@ -127,12 +127,13 @@ GLuint UiRenderer::PictureTexture(const std::shared_ptr<const engine::ui::Pictur
     if (it != pictures_.end() && !it->second.picture.expired()) return it->second.texture.Id();
     const std::size_t needed = static_cast<std::size_t>(std::max(picture->width, 0)) *
                                static_cast<std::size_t>(std::max(picture->height, 0)) * 4;
-    if (needed == 0 || picture->pixels.size() < needed) return 0;  // a broken picture: plain colour
+    const std::vector<unsigned char>& pixels = picture->Pixels();
+    if (needed == 0 || pixels.size() < needed) return 0;  // a broken picture: plain colour
     GlTexture texture = MakeTexture();
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->width, picture->height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, picture->pixels.data());
+                 GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -128,7 +128,7 @@ void SessionRecorder::WebAnswered(const std::string& url, engine::net::WebReques
     if (picture) {
         w.Var(static_cast<std::uint64_t>(picture->width));
         w.Var(static_cast<std::uint64_t>(picture->height));
-        w.Bytes(picture->pixels);
+        w.Bytes(picture->Pixels());
         w.Text(picture->name);
     }
 }

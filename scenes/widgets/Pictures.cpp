@@ -120,19 +120,10 @@ std::vector<Vec2> StarPoints(Vec2 centre, float outer, float inner) {
     return points;
 }
 
-// Paints the layers in order, four samples a pixel for soft edges. A picture is painted once per
-// run and then shared under its name (pictures are never changed once painted): painting the
-// arrow anew was a tenth of a level's whole run.
-PictureRef Paint(int width, int height, const std::vector<Layer>& layers, std::string name) {
-    static std::mutex mutex;
-    static std::map<std::string, PictureRef, std::less<>> painted;
-    std::lock_guard lock(mutex);
-    if (const auto it = painted.find(name); it != painted.end()) return it->second;
-    auto picture = std::make_shared<engine::ui::Picture>();
-    picture->width = width;
-    picture->height = height;
-    picture->name = std::move(name);
-    picture->pixels.assign(static_cast<std::size_t>(width * height * 4), 0);
+// The layers in order, four samples a pixel for soft edges.
+void PaintLayers(int width, int height, const std::vector<Layer>& layers,
+                 std::vector<unsigned char>& pixels) {
+    pixels.assign(static_cast<std::size_t>(width * height * 4), 0);
     constexpr std::array<float, 2> kSamples{0.25f, 0.75f};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -152,12 +143,29 @@ PictureRef Paint(int width, int height, const std::vector<Layer>& layers, std::s
             const float alpha = sum[3] / 4;
             for (int k = 0; k < 3; ++k) {
                 const float straight = sum[3] > 0 ? sum[static_cast<std::size_t>(k)] / sum[3] : 0;
-                picture->pixels[at + static_cast<std::size_t>(k)] =
+                pixels[at + static_cast<std::size_t>(k)] =
                     static_cast<unsigned char>(std::lround(straight * 255));
             }
-            picture->pixels[at + 3] = static_cast<unsigned char>(std::lround(alpha * 255));
+            pixels[at + 3] = static_cast<unsigned char>(std::lround(alpha * 255));
         }
     }
+}
+
+// A picture is made once per run and then shared under its name (pictures are never changed once
+// painted), and painted only when its pixels are first read: a run that draws nothing never
+// paints, and painting the arrow and the coin had been a sixth of a level's whole scripted run.
+PictureRef Paint(int width, int height, std::vector<Layer> layers, std::string name) {
+    static std::mutex mutex;
+    static std::map<std::string, PictureRef, std::less<>> painted;
+    std::lock_guard lock(mutex);
+    if (const auto it = painted.find(name); it != painted.end()) return it->second;
+    auto picture = std::make_shared<engine::ui::Picture>();
+    picture->width = width;
+    picture->height = height;
+    picture->name = std::move(name);
+    picture->painter = [width, height, layers = std::move(layers)](std::vector<unsigned char>& px) {
+        PaintLayers(width, height, layers, px);
+    };
     painted.emplace(picture->name, picture);
     return picture;
 }
@@ -183,7 +191,7 @@ PictureRef StarsPicture(int earned) {
         layers.push_back({Polygon(star(centre, 0.47f, 0.22f)), kIconInk});
         layers.push_back({Polygon(star(centre, 0.38f, 0.17f)), i < earned ? kStarGold : kStarGrey});
     }
-    return Paint(128, 64, layers, "stars_" + std::to_string(earned));
+    return Paint(128, 64, std::move(layers), "stars_" + std::to_string(earned));
 }
 
 PictureRef CoinPicture() {
@@ -218,7 +226,7 @@ PictureRef SoundPicture(bool on) {
     } else {
         layers.push_back(OffSlash());
     }
-    return Paint(64, 64, layers, on ? "sound_on" : "sound_off");
+    return Paint(64, 64, std::move(layers), on ? "sound_on" : "sound_off");
 }
 
 PictureRef MusicPicture(bool on) {
@@ -228,7 +236,7 @@ PictureRef MusicPicture(bool on) {
         {Polygon({{0.42f, 0.16f}, {0.76f, 0.3f}, {0.76f, 0.42f}, {0.5f, 0.32f}}), kIconInk},
     };
     if (!on) layers.push_back(OffSlash());
-    return Paint(64, 64, layers, on ? "music_on" : "music_off");
+    return Paint(64, 64, std::move(layers), on ? "music_on" : "music_off");
 }
 
 PictureRef ArrowPicture(Pointing way) {

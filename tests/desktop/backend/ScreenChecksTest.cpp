@@ -174,7 +174,8 @@ class ScreenChecks : public ::testing::Test {
         const auto inverse = node.toPixels.Inverse();
         const std::size_t n = static_cast<std::size_t>(std::max(p.width, 0)) *
                               static_cast<std::size_t>(std::max(p.height, 0));
-        if (!inverse || n == 0 || p.pixels.size() < n * 4 || node.rect.width <= 0 ||
+        const std::vector<unsigned char>& pixels = p.Pixels();
+        if (!inverse || n == 0 || pixels.size() < n * 4 || node.rect.width <= 0 ||
             node.rect.height <= 0)
             return Color::White();
         const Vec2 local = inverse->Apply(pixel);
@@ -186,8 +187,8 @@ class ScreenChecks : public ::testing::Test {
         const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(p.width) +
                                 static_cast<std::size_t>(col)) *
                                4;
-        return {p.pixels[at] / 255.0f, p.pixels[at + 1] / 255.0f, p.pixels[at + 2] / 255.0f,
-                p.pixels[at + 3] / 255.0f};
+        return {pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f,
+                pixels[at + 3] / 255.0f};
     }
 
     // Every failure of one screen at one shape, one line each.
