@@ -39,6 +39,9 @@ endforeach()
 add_test(NAME web.replay.window_session
          COMMAND ${web_tests}/same-as-native.sh ${TR_NATIVE_TRESSRUN} $<TARGET_FILE:tressrun>
                  --quiet --replay ${CMAKE_SOURCE_DIR}/build/release/replay/window-session.trr)
+# Requests still running when a run in the browser ends are ended with it, their answers harmless.
+add_test(NAME web.late_answers
+         COMMAND ${TR_NODE} ${web_tests}/late-answers-test.js $<TARGET_FILE_DIR:tressrun>)
 add_test(NAME web.browser
          COMMAND ${TR_NODE} ${web_tests}/browser-test.js ${TR_SITE_DIR}
                  ${CMAKE_SOURCE_DIR}/docs/screenshots ${TR_NATIVE_TRESSRUN})

@@ -43,8 +43,11 @@ endfunction()
 
 function(tr_web_page)
   # One module for the browser and for node: the page runs the game, node runs the driver.
+  # The fetch library keeps no copies in IndexedDB: with them it opened its database before the
+  # game could start, and looked in it before each request went out.
   target_link_options(tressrun PRIVATE
     -sENVIRONMENT=web,worker,node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sFETCH=1
+    -sFETCH_SUPPORT_INDEXEDDB=0
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lnodefs.js
     -sEXPORTED_RUNTIME_METHODS=callMain,UTF8ToString
     "SHELL:--pre-js ${TR_WEB_DIR}/page/pre.js"
