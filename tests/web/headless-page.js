@@ -6,18 +6,22 @@
 const fs = require('fs');
 const path = require('path');
 
-// The page: the module's files from the query, the outcome in window.trRun, and every page error
-// in window.trErrors, those that come after the module has exited too.
+// The page: the module's files from the query, the outcome in window.trRun (with the time each
+// printed line came, in ms from the module's start), and every page error in window.trErrors,
+// those that come after the module has exited too.
 const PAGE = `<!doctype html><meta charset="utf-8"><body><script>
   var q = new URLSearchParams(location.search);
   window.trRun = null;
   window.trErrors = [];
   var lines = [];
+  var lineMs = [];
   var started = 0;
   function done(status, why) {
     if (!window.trRun)
-      window.trRun = { status: status, why: why, us: (performance.now() - started) * 1000, lines: lines };
+      window.trRun = { status: status, why: why, us: (performance.now() - started) * 1000,
+                       lines: lines, lineMs: lineMs };
   }
+  function print(t) { lines.push(t); lineMs.push(performance.now() - started); }
   var Module = {
     arguments: ['--headless', '--quiet', '--config', '/run/config.json', '--script', '/run/run.scenario'],
     preRun: [function () {
@@ -26,8 +30,8 @@ const PAGE = `<!doctype html><meta charset="utf-8"><body><script>
       FS.writeFile('/run/config.json', q.get('config'));
       started = performance.now();
     }],
-    print: function (t) { lines.push(t); },
-    printErr: function (t) { lines.push(t); },
+    print: print,
+    printErr: print,
     onExit: function (status) { done(status, 'exit'); },
     onAbort: function (what) { window.trErrors.push('abort: ' + what); done(-1, 'abort'); },
   };
@@ -42,8 +46,8 @@ function writeHeadlessSite(buildDir, siteDir) {
 }
 
 // Runs the script (its text) with the configuration (an object) in a new tab of `context` on the
-// site at `origin`; returns { status, why, us, lines, errors } once the module has exited and
-// `afterMs` more have passed, for what may still arrive.
+// site at `origin`; returns { status, why, us, lines, lineMs, errors } once the module has exited
+// and `afterMs` more have passed, for what may still arrive.
 async function headlessRun(context, origin, script, config, afterMs = 0) {
   const page = await context.newPage();
   try {

@@ -1,9 +1,10 @@
 // The shipped module (build/web's tressrun.js and .wasm) running the headless driver inside
 // Debian's headless Chromium, as headless-frame-cost.sh runs it under node: each run a fresh tab
 // in a fresh browser context (a first visit: no code cached), offline by its configuration, timed
-// from the module's start to its exit in the tab's own clock. Prints one line per script: its
-// file name and the median of RUNS runs in microseconds. A run that fails, aborts or shows a page
-// error (up to half a second after its exit) stops the measurement.
+// from the module's start to its exit in the tab's own clock. Prints two lines per script, medians
+// of RUNS runs in microseconds: "NAME US", the whole run, and "NAME:ok-span US", from its first
+// "ok:" line to its last. A run that fails, aborts or shows a page error (up to half a second
+// after its exit) stops the measurement.
 //
 //   node tools/web/browser-frame-cost.js BUILD_DIR RUNS SCRIPT...
 // (puppeteer-core comes from tests/web/node_modules: `npm ci` there first, as test.sh does.)
@@ -32,6 +33,7 @@ async function main() {
   try {
     const texts = scripts.map((s) => fs.readFileSync(s, 'utf8'));
     const times = scripts.map(() => []);
+    const spans = scripts.map(() => []);
     // Interleaved, so that a change in the machine's load falls on every script alike.
     for (let run = 0; run < Number(runsText); ++run) {
       for (const [i, script] of scripts.entries()) {
@@ -43,14 +45,20 @@ async function main() {
             throw new Error(`${script} (${r.why}, status ${r.status}): ` +
                             [...r.errors, ...r.lines.slice(-10)].join('\n'));
           times[i].push(r.us);
+          const oks = r.lineMs.filter((_, n) => r.lines[n].startsWith('ok:'));
+          spans[i].push(oks.length ? (oks[oks.length - 1] - oks[0]) * 1000 : 0);
         } finally {
           await context.close();
         }
       }
     }
+    const median = (values) => {
+      const sorted = values.slice().sort((a, b) => a - b);
+      return Math.round(sorted[(sorted.length - 1) >> 1]);
+    };
     for (const [i, script] of scripts.entries()) {
-      const sorted = times[i].slice().sort((a, b) => a - b);
-      console.log(`${path.basename(script)} ${Math.round(sorted[(sorted.length - 1) >> 1])}`);
+      console.log(`${path.basename(script)} ${median(times[i])}`);
+      console.log(`${path.basename(script)}:ok-span ${median(spans[i])}`);
     }
   } finally {
     await browser.close();
