@@ -9,7 +9,6 @@
 // patches, whose frame should cost the same however many patches there are.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +22,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/core/AppSession.h"
 #include "app/core/ScenarioScript.h"
@@ -218,12 +218,13 @@ ProcessResult RunBinary(const char* path, const std::filesystem::path& script) {
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::string binary = path, headless = "--headless", quiet = "--quiet", scriptFlag = "--script",
-                scriptPath = script.string();
-    char* argv[] = {binary.data(),     headless.data(),   quiet.data(),
+    // Through tr_peak_rss, which reports the binary's own peak resident size on its last line.
+    std::string measure = TR_PEAK_RSS, binary = path, headless = "--headless", quiet = "--quiet",
+                scriptFlag = "--script", scriptPath = script.string();
+    char* argv[] = {measure.data(),    binary.data(),     headless.data(), quiet.data(),
                     scriptFlag.data(), scriptPath.data(), nullptr};
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, measure.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     char buffer[4096];
@@ -232,10 +233,15 @@ ProcessResult RunBinary(const char* path, const std::filesystem::path& script) {
     close(pipeFds[0]);
     if (spawned != 0) return result;
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status))
-        result.status = WEXITSTATUS(status);
-    result.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    constexpr std::string_view kPeak = "peak_rss_kb=";
+    const auto at = result.out.rfind(kPeak);
+    if (at == std::string::npos) {
+        result.status = -1;  // the measure did not finish: the run counts as failed
+        return result;
+    }
+    result.peakRssMb = std::stod(result.out.substr(at + kPeak.size())) / 1024.0;
+    result.out.erase(at);
     return result;
 }
 
@@ -276,6 +282,12 @@ void BM_StartUp(benchmark::State& state) {
     TimeProcess(state, "", 0);
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Start-up to a level's first frame (the Game scene built, its ads and probe under way) and exit.
+void BM_StartUpToALevel(benchmark::State& state) {
+    TimeProcess(state, "scene Game\n", 0);
+}
+BENCHMARK(BM_StartUpToALevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::int64_t CountObjects(engine::Engine& engine) {
     std::int64_t count = 0;

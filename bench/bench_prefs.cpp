@@ -103,4 +103,26 @@ BENCHMARK_CAPTURE(SetString, Sqlite, Backend::Sqlite);
 BENCHMARK_CAPTURE(GetString, Sqlite, Backend::Sqlite);
 BENCHMARK(SqliteSetIntFlushed);
 
+// The store as a launch opens it and the exit closes it: /0 in a new folder, where the file is
+// made (every headless run without --data-dir), /1 on a store an earlier launch left.
+void BM_SqliteStoreOpen(benchmark::State& state) {
+    prefs_test::TempDir dir;
+    const bool existing = state.range(0) == 1;
+    if (existing) {
+        const auto store = platform::SqlitePreferenceStore::Open(dir.Root(), {});
+        store->SetInt("launchCount", 1);
+        if (!store->Flush()) state.SkipWithError("the first launch's store did not save");
+    }
+    std::int64_t launch = 0;
+    for (auto _ : state) {
+        const auto folder = existing ? dir.Root() : dir.Root() / std::to_string(launch++);
+        const auto store = platform::SqlitePreferenceStore::Open(folder, {});
+        if (!store->IsPersistent()) {
+            state.SkipWithError("the store did not open its file");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SqliteStoreOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,5 +1,6 @@
-// The window of tressrun: the desktop backend plays the game, or shows what a script does.
-#include "app/core/WindowedRun.h"
+// The window of tressrun: the desktop backend plays the game, or shows what a script does. Built
+// into the window module, which the binary loads when it opens a window (app/core/WindowModule.h).
+#include "app/core/WindowModule.h"
 
 #include "app/core/AppSession.h"
 #include "app/core/ReplayPlayer.h"
@@ -131,9 +132,7 @@ int RunReplayWindowed(const Options& options, std::ostream& out, std::ostream& e
     return player->Divergence() ? 1 : 0;
 }
 
-}  // namespace
-
-int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
+int RunInWindow(const Options& options, std::ostream& out, std::ostream& err) {
     if (!platform::sdl::DisplayAvailable()) {
         err << "tressrun: no display (set DISPLAY, or SDL_VIDEODRIVER=offscreen); "
                "or run it with --headless --script FILE\n";
@@ -150,4 +149,11 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
     }
 }
 
+}  // namespace
+
 }  // namespace app
+
+extern "C" const app::WindowModule* tressrun_window_module() {
+    static constexpr app::WindowModule module{app::kWindowModuleVersion, &app::RunInWindow};
+    return &module;
+}

@@ -66,28 +66,22 @@ std::string CurlTransfer::ErrorText(CURLcode code) const {
 }
 
 WebOutcome CurlTransfer::Finish(CURLcode code) {
-    WebOutcome out{job_.id, {}};
-    engine::net::WebResult& r = out.result;
+    engine::net::WebResult r;
     long status = 0;
     Curl().easyGetinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     r.status = status;
     if (code != CURLE_OK) {
         r.networkError = true;
         r.error = ErrorText(code);
-        return out;
+        return {job_.id, std::move(r)};
     }
     if (status >= 400) {
         const std::string line =
             statusLine_.empty() ? "HTTP status " + std::to_string(status) : statusLine_;
         r.error = line + " (" + job_.url + ")";
     }
-    // Decoding is left to the caller: a slow decode must not hold up the other transfers.
-    if (job_.kind == engine::net::WebRequestKind::Picture && !r.Failed()) {
-        out.decodePicture = true;
-        out.pictureName = job_.url;
-    }
     r.text = std::move(body_);
-    return out;
+    return Finished(job_, std::move(r));
 }
 
 }  // namespace platform::curl

@@ -49,7 +49,7 @@ WebRequestHandle CurlWebRequests::Start(const std::string& url, WebRequestKind k
 
 void CurlWebRequests::Submit(WebJob job) {
     if (!worker_) {
-        // The thread loads libcurl itself: this frame does not wait for it.
+        // The thread loads libcurl itself, when a request needs it: no frame waits for it.
         worker_ = std::make_unique<CurlWorker>(
             limits_, [decodes = decodes_, finish = deliveries_.Finishing()](WebOutcome outcome) {
                 if (outcome.decodePicture) {

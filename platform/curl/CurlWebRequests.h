@@ -3,8 +3,10 @@
 // the frame loop as the browser's are (net::RequestDeliveries). Destroying the service joins the
 // transfer thread (dropping the transfers still running); the requests it leaves never complete.
 //
-// libcurl and the transfer thread start with the first request that reaches the network, so a run
-// that never asks for anything (a headless level, most of the tests) sets up neither.
+// The transfer thread starts with the first request that is not refused outright, so a run that
+// never asks for anything (most of the tests) has none; libcurl is loaded only for a request that
+// needs it (CurlWorker.h), so a run whose requests are local files or cannot leave the machine
+// never loads it.
 //
 // Pictures are decoded neither on the transfer thread nor on the frame loop but each on a thread of
 // its own with a deadline (PictureDecodes), so a hostile picture costs its own request only.

@@ -28,4 +28,15 @@ struct WebOutcome {
     std::string pictureName;  // its address
 };
 
+// `job` finished with `result`; a picture's body is left in it for decoding off the transfer
+// thread, where a slow decode holds up no other transfer.
+[[nodiscard]] inline WebOutcome Finished(const WebJob& job, engine::net::WebResult result) {
+    WebOutcome out{job.id, std::move(result)};
+    if (job.kind == engine::net::WebRequestKind::Picture && !out.result.Failed()) {
+        out.decodePicture = true;
+        out.pictureName = job.url;
+    }
+    return out;
+}
+
 }  // namespace platform::curl

@@ -9,11 +9,12 @@
 namespace platform {
 
 WorkerThread::WorkerThread(engine::Engine& engine, Delivery delivery)
-    : engine_(engine), delivery_(delivery), thread_([this] { Serve(); }) {}
+    : engine_(engine), delivery_(delivery) {}
 
 WorkerThread::~WorkerThread() {
     {
         const std::lock_guard lock(*mutex_);
+        if (!thread_.joinable()) return;  // never given a job
         stopping_ = true;
         for (auto& job : jobs_)
             if (job.ticket) job.ticket->state = Ticket::State::Dropped;
@@ -30,6 +31,8 @@ void WorkerThread::Run(std::function<void()> job, std::function<void()> finished
     {
         const std::lock_guard lock(*mutex_);
         if (stopping_) return;
+        // Started with the first job: a session that hands over none has no thread for it.
+        if (!thread_.joinable()) thread_ = std::thread([this] { Serve(); });
         if (delivery_ == Delivery::WhenDone)
             jobs_.push_back({std::move(job), ticket, std::move(finished)});
         else

@@ -63,7 +63,7 @@ class WorkerThread final : public engine::BackgroundWork {
     // Counted on the main thread: up in Run, down when a finished part has run or been dropped
     // (which may be after this object is gone, hence shared).
     std::shared_ptr<int> pending_ = std::make_shared<int>(0);
-    std::thread thread_;  // last: starts with all else ready
+    std::thread thread_;  // started with the first job
 };
 
 }  // namespace platform

@@ -33,7 +33,8 @@ class ScheduleFile {
     using Report = std::function<void(bool isWarning, const std::string& text)>;
     static constexpr const char* kFileName = "notifications.db";
 
-    // Opens or creates `dir`/notifications.db; `report` hears what went wrong.
+    // Opens `dir`/notifications.db, or creates it with the first reminder put in; `report` hears
+    // what went wrong.
     ScheduleFile(const std::filesystem::path& dir, Report report);
     ~ScheduleFile();
     ScheduleFile(const ScheduleFile&) = delete;
@@ -51,6 +52,9 @@ class ScheduleFile {
     // Where the rows are kept: the SQLite file here, the page's storage in the browser build
     // (platform/web/PageScheduleFile.cpp). None when the schedule lives in memory.
     struct Disk;
+    // Opens (or makes) the file and reads its rows, moving a damaged one aside; on failure the
+    // schedule lives in memory, after one warning.
+    void Connect(const std::filesystem::path& file);
     // Runs one change on the file, if there is one; the first failure is reported, later ones not.
     void Write(const char* sql, const std::function<void(sqlite3_stmt*)>& bind);
 

@@ -225,6 +225,11 @@ enum class StoreLayout { Ours, ReadOnly };
     return uri + "?immutable=1";
 }
 
+[[nodiscard]] bool Absent(const fs::path& file) {
+    std::error_code ec;
+    return fs::symlink_status(file, ec).type() == fs::file_type::not_found;
+}
+
 [[nodiscard]] PrefsOpenResult Failed(PrefsOpenProblem problem) {
     PrefsOpenResult result;
     result.problem = std::move(problem);
@@ -233,7 +238,45 @@ enum class StoreLayout { Ours, ReadOnly };
 
 }  // namespace
 
+// A store made where there was none, in one pass: WAL is set before the table exists (the switch
+// writes the one empty page through a journal in memory: no journal file), so the file is never
+// rewritten to switch; the table and its version go into the log without a disk flush (a new store
+// holds nothing yet: a creation cut short by power loss leaves a file the next open finds empty or
+// damaged and makes anew; one cut short by a kill leaves an unfinished log that is ignored) and
+// are moved into the file at once, so that an exit which changed nothing flushes nothing. Nothing
+// when the file cannot be made so (another launch made it meanwhile, say): the full open then
+// looks at what is there.
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Make(const fs::path& file) {
+    int code = SQLITE_OK;
+    SqliteConnection db = OpenConnection(
+        file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, code);
+    if (code != SQLITE_OK || sqlite3_db_readonly(db.get(), "main") != 0) return nullptr;
+    if (Exec(db.get(), "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY") != SQLITE_OK)
+        return nullptr;
+    const TextAnswer mode = QueryFirstText(db.get(), "PRAGMA journal_mode=WAL");
+    if (mode.code != SQLITE_OK || mode.text != "wal") return nullptr;
+    const std::string script =
+        std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+        "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
+        "; COMMIT; PRAGMA wal_checkpoint(TRUNCATE); PRAGMA synchronous=NORMAL;";
+    if (Exec(db.get(), script.c_str()) != SQLITE_OK) {
+        if (sqlite3_get_autocommit(db.get()) == 0) (void)Exec(db.get(), "ROLLBACK");
+        return nullptr;
+    }
+    auto database = std::unique_ptr<PrefsDatabase>(new PrefsDatabase(std::move(db)));
+    std::string error;
+    if (!database->Prepare(error)) return nullptr;
+    return database;
+}
+
 PrefsOpenResult PrefsDatabase::Open(const fs::path& file) {
+    if (Absent(file)) {
+        if (std::unique_ptr<PrefsDatabase> made = Make(file)) {
+            PrefsOpenResult result;
+            result.database = std::move(made);
+            return result;
+        }
+    }
     int code = SQLITE_OK;
     SqliteConnection db = OpenConnection(
         file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, code);

@@ -58,6 +58,7 @@ class PrefsDatabase {
 
   private:
     explicit PrefsDatabase(SqliteConnection db) : db_(std::move(db)) {}
+    [[nodiscard]] static std::unique_ptr<PrefsDatabase> Make(const std::filesystem::path& file);
     [[nodiscard]] bool Prepare(std::string& error);
     [[nodiscard]] bool Put(std::string_view key, const engine::PrefValue& value,
                            std::string& error);

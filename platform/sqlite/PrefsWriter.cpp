@@ -19,14 +19,12 @@ namespace {
 }  // namespace
 
 PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> database, std::string fileName, LogSink log)
-    : database_(std::move(database)),
-      fileName_(std::move(fileName)),
-      log_(std::move(log)),
-      thread_([this] { Run(); }) {}
+    : database_(std::move(database)), fileName_(std::move(fileName)), log_(std::move(log)) {}
 
 PrefsWriter::~PrefsWriter() {
     {
         const std::lock_guard lock(mutex_);
+        if (!thread_.joinable()) return;  // nothing was ever handed over
         stopping_ = true;
     }
     wake_.notify_one();
@@ -59,6 +57,8 @@ void PrefsWriter::ClearAll() {
 
 void PrefsWriter::Handed() {
     ++handed_;
+    // Started with the first change: a session that changes nothing has no writer thread.
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     // While failing, new changes wait for the retry instead of hammering a full disk.
     if (!failing_) wake_.notify_one();
 }

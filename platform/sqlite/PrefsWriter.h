@@ -74,7 +74,7 @@ class PrefsWriter {
     bool flushWanted_ = false;
     bool stopping_ = false;
 
-    std::thread thread_;  // last: starts once everything it uses exists
+    std::thread thread_;  // started with the first change handed over
 };
 
 }  // namespace platform

@@ -44,6 +44,6 @@ add_test(NAME web.late_answers
          COMMAND ${TR_NODE} ${web_tests}/late-answers-test.js $<TARGET_FILE_DIR:tressrun>)
 add_test(NAME web.browser
          COMMAND ${TR_NODE} ${web_tests}/browser-test.js ${TR_SITE_DIR}
-                 ${CMAKE_SOURCE_DIR}/docs/screenshots ${TR_NATIVE_TRESSRUN})
+                 ${CMAKE_BINARY_DIR}/screenshots ${TR_NATIVE_TRESSRUN})
 # Chromium on SwiftShader wants the machine to itself; the other tests are short.
 set_tests_properties(web.browser PROPERTIES RUN_SERIAL TRUE TIMEOUT 400)

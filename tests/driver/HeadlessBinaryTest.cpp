@@ -1,37 +1,52 @@
 // The headless binary plays the same game without the desktop: it must not pull in a window,
 // audio or GL library (the start-up would pay for loading them), and it says so when asked for a
-// window.
+// window. tressrun run with --headless must not load one either: its window comes from a module
+// loaded only when a window opens.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "platform/headless/TempDirectory.h"
+#include "tests/driver/DriverTestSupport.h"
 
 namespace {
 
-std::string Output(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
-    return out;
-}
+constexpr const char* kDesktopLibraries[] = {"libSDL2",     "libGL",      "libEGL",    "libepoxy",
+                                             "libX11",      "libwayland", "libasound", "libpulse",
+                                             "libfreetype", "libsystemd", "libvorbis", "libdbus"};
 
 TEST(HeadlessBinary, LinksNoDesktopAudioOrGlLibrary) {
-    const std::string libraries = Output(std::string("ldd ") + TR_HEADLESS_BINARY);
+    const std::string libraries =
+        driver_test::ShellOutput(std::string("ldd ") + TR_HEADLESS_BINARY);
     ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
-    for (const char* desktop : {"libSDL2", "libGL", "libEGL", "libepoxy", "libX11", "libwayland",
-                                "libasound", "libpulse", "libfreetype"})
+    for (const char* desktop : kDesktopLibraries)
         EXPECT_EQ(libraries.find(desktop), std::string::npos) << desktop << " in\n" << libraries;
 }
 
+// Every library the dynamic loader opens during a headless run of a level, dlopen included.
+TEST(HeadlessBinary, AHeadlessRunOfEitherBinaryLoadsNoDesktopAudioOrGlLibrary) {
+    const platform::TempDirectory dir;
+    const std::string script = (dir.Path() / "level.scenario").string();
+    std::ofstream(script) << "pref set SelectedLevel int 0\nscene Game\nautopilot rich\n"
+                             "seconds 2\n";
+    for (const char* binary : {TR_HEADLESS_BINARY, TR_BINARY}) {
+        const std::string loaded = driver_test::ShellOutput(
+            "LD_DEBUG=files " + std::string(binary) + " --headless --quiet --data-dir " +
+            (dir.Path() / "data").string() + " --script " + script +
+            " 2>&1 >/dev/null; echo status $?");
+        ASSERT_NE(loaded.find("libc.so"), std::string::npos) << binary << ":\n" << loaded;
+        EXPECT_NE(loaded.find("status 0"), std::string::npos) << binary << ":\n" << loaded;
+        for (const char* desktop : kDesktopLibraries)
+            EXPECT_EQ(loaded.find(desktop), std::string::npos)
+                << binary << " loaded " << desktop << ":\n"
+                << loaded;
+    }
+}
+
 TEST(HeadlessBinary, AWindowedRunIsRefusedWithAHint) {
-    const std::string out = Output(std::string(TR_HEADLESS_BINARY) + " 2>&1; echo status $?");
+    const std::string out =
+        driver_test::ShellOutput(std::string(TR_HEADLESS_BINARY) + " 2>&1; echo status $?");
     EXPECT_NE(out.find("this binary has no window"), std::string::npos) << out;
     EXPECT_NE(out.find("status 2"), std::string::npos) << out;
 }
@@ -54,14 +69,15 @@ TEST(HeadlessBinary, OpensFromANotificationGivenOnTheCommandLine) {
         file << "scene DailyReward\nframes 2\ntap onClamButtonClick\nexpect pref coins " << c.coins
              << "\n";
         file.close();
-        const std::string out =
-            Output(std::string(TR_HEADLESS_BINARY) + " --headless --quiet --script " + script +
-                   " --open-notification '" + c.data + "' 2>&1; echo status $?");
+        const std::string out = driver_test::ShellOutput(
+            std::string(TR_HEADLESS_BINARY) + " --headless --quiet --script " + script +
+            " --open-notification '" + c.data + "' 2>&1; echo status $?");
         EXPECT_NE(out.find("status 0"), std::string::npos) << c.data << ":\n" << out;
         EXPECT_EQ(out.find("FAIL"), std::string::npos) << c.data << ":\n" << out;
     }
-    const std::string missing = Output(std::string(TR_HEADLESS_BINARY) + " --headless --script " +
-                                       script + " --open-notification 2>&1; echo status $?");
+    const std::string missing =
+        driver_test::ShellOutput(std::string(TR_HEADLESS_BINARY) + " --headless --script " +
+                                 script + " --open-notification 2>&1; echo status $?");
     EXPECT_NE(missing.find("status 2"), std::string::npos) << missing;
 }
 

@@ -115,6 +115,23 @@ TEST(SqlitePreferenceStore, CreatesMissingFoldersAndUsesWal) {
               "1");
 }
 
+// A store made by a launch that changes nothing is left whole by its exit: the table, the layout
+// version and WAL are in the file itself, and no log or journal is left beside it.
+TEST(SqlitePreferenceStore, ANewStoreIsCompleteInItsFileAfterAnExitThatChangedNothing) {
+    TempDir dir;
+    LogCapture log;
+    SqlitePreferenceStore::Open(dir.Root(), log.Sink()).reset();
+    const auto file = dir.Root() / "prefs.sqlite";
+    for (const char* beside : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(std::filesystem::exists(file.string() + beside)) << beside;
+    EXPECT_EQ(prefs_test::QueryFile(file, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(prefs_test::QueryFile(file, "PRAGMA user_version"), "1");
+    EXPECT_EQ(prefs_test::QueryFile(file, "SELECT count(*) FROM prefs"), "0");
+    auto again = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
+    EXPECT_TRUE(again->IsPersistent());
+    EXPECT_TRUE(log.Warnings().empty());
+}
+
 // The child writes key "k<i>" = i, waits until it is in the file, then acknowledges i on the pipe;
 // the parent kills it without warning part-way through. Every acknowledged write must be there
 // afterwards.

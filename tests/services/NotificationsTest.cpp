@@ -42,6 +42,11 @@ TEST(NotificationSchedule, SurvivesARelaunchAndReplacesOrCancelsById) {
     FakeLocalClock clock(kNoon);
     {
         auto service = Open(clock, dir);
+        // Nothing is written, not even an empty schedule, until there is a reminder to keep.
+        service->Cancel(0);
+        service->CancelAllShown();
+        service->DeliverDue();
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "notifications.db"));
         service->Send(0, "channel_id", Reminder("GiveCoin_200", {2025, 5, 2, 8, 0, 0}));
         service->Send(0, "channel_id", Reminder("GiveCoin_250", {2025, 5, 2, 9, 0, 0}));
         service->Send(3, "channel_id", Reminder("GiveCoin_1600", {2025, 5, 4, 20, 0, 0}));

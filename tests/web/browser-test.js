@@ -13,7 +13,8 @@
 // on-screen log downloads the session of level 1, which the native build (NATIVE_TRESSRUN, when
 // given) must replay as recorded.
 // The console shows no error. Any step that does not happen fails the test. Screenshots go to
-// docs/screenshots/web-*.png, and the page's figures (first frame, frame times) are printed at the
+// SCREENSHOT_DIR/web-*.png (the build folder's screenshots/, so a test run leaves the working tree
+// alone; copy one to docs/screenshots/ to keep it), and the page's figures (first frame, frame times) are printed at the
 // end.
 //
 //   node browser-test.js SITE_DIR SCREENSHOT_DIR [NATIVE_TRESSRUN]

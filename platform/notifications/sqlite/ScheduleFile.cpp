@@ -30,6 +30,13 @@ void BindText(sqlite3_stmt* s, int i, const std::string& text) {
     sqlite3_bind_text(s, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// Known not to be there (a folder that cannot be looked into may hold it).
+bool Absent(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() ==
+           std::filesystem::file_type::not_found;
+}
+
 // Why an open or a load failed: SQLite's code, for telling damage from circumstance, and its text.
 struct DiskFailure {
     int code = SQLITE_OK;
@@ -40,6 +47,9 @@ struct DiskFailure {
 
 struct ScheduleFile::Disk {
     SqliteConnection db;
+    // Where the file goes while it is yet to be made: a folder with no schedule gets one with its
+    // first reminder, so a launch that schedules none writes nothing and waits for no flush.
+    std::filesystem::path unmade;
 
     // Each false with `failure` set when the file cannot be used so.
     bool Open(const std::filesystem::path& file, DiskFailure& failure);
@@ -58,6 +68,15 @@ ScheduleFile::~ScheduleFile() = default;
 ScheduleFile::ScheduleFile(const std::filesystem::path& dir, Report report)
     : report_(std::move(report)) {
     const std::filesystem::path file = dir / kFileName;
+    if (Absent(file) && Absent(file.string() + "-wal")) {
+        disk_ = std::make_unique<Disk>();
+        disk_->unmade = file;
+        return;
+    }
+    Connect(file);
+}
+
+void ScheduleFile::Connect(const std::filesystem::path& file) {
     DiskFailure failure;
     disk_ = std::make_unique<Disk>();
     if (disk_->Open(file, failure) && disk_->Load(rows_, failure)) return;
@@ -165,6 +184,15 @@ bool ScheduleFile::Disk::Exec(const char* sql, const std::function<void(sqlite3_
 }
 
 void ScheduleFile::Write(const char* sql, const std::function<void(sqlite3_stmt*)>& bind) {
+    if (disk_ && !disk_->db) {
+        if (rows_.empty()) return;  // nothing to keep yet, and no file to change
+        // The rows so far are this launch's own; the file, made now, may hold another's.
+        ScheduleRows kept = std::move(rows_);
+        rows_.clear();
+        const std::filesystem::path file = disk_->unmade;
+        Connect(file);
+        for (auto& [id, row] : kept) rows_.insert_or_assign(id, std::move(row));
+    }
     if (!disk_) return;
     std::string error;
     if (disk_->Exec(sql, bind, error) || writeWarned_) return;
