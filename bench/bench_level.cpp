@@ -5,8 +5,8 @@
 // level that logs an error, fails an expectation or does not win stops the bench with that text:
 // timing a broken path would be worse than timing nothing.
 //
-// Also the heap allocations of a steady frame of that level, and a long track of the level's own
-// patches, whose frame should cost the same however many patches there are.
+// Also the heap allocations of a steady frame of that level and of whole runs, and a long track of
+// the level's own patches, whose frame should cost the same however many patches there are.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/core/AppSession.h"
 #include "app/core/ScenarioScript.h"
@@ -71,6 +72,22 @@ class ErrorWatch {
     int id_;
 };
 
+// A headless session as the quiet driver starts one, its first scene loaded, its log watched.
+struct QuietSession {
+    static app::Options Quiet() {
+        app::Options options;
+        options.headless = true;
+        options.quiet = true;
+        return options;
+    }
+    QuietSession() : session(options, out) { session.Launch(app::ScenarioScript::Parse("")); }
+
+    ErrorWatch errors;
+    std::ostringstream out;
+    const app::Options options = Quiet();
+    app::AppSession session;
+};
+
 void SetPerFrame(benchmark::State& state, std::int64_t frames) {
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
@@ -113,86 +130,176 @@ void BM_WholeLevel(benchmark::State& state) {
 
 BENCHMARK(BM_WholeLevel)->Arg(0)->Arg(9)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The driver's bot: what its look and its hand allocate is its own share of a frame.
+constexpr std::string_view kBotCode[] = {"app::Autopilot", "app::AverageHand", "app::AimOf",
+                                         "app::ChooseLane"};
+
+// One window of steady frames: how many allocations the game thread made, in how many frames,
+// how many of them on the bot's behalf, and where they came from.
+struct FrameCount {
+    int frames = 0;
+    std::int64_t made = 0;
+    std::int64_t framesAllocating = 0;
+    std::int64_t byTheBot = 0;
+    std::vector<std::string> sites;
+    std::int64_t sitesLeftOut = 0;
+
+    [[nodiscard]] double PerFrame(std::int64_t n) const { return static_cast<double>(n) / frames; }
+};
+
+// Up to `frames` frames, fewer if the run ends first (when `toTheEnd`).
+FrameCount CountFrames(app::ScenarioContext& context, int frames, bool toTheEnd = false) {
+    FrameCount count;
+    count.frames = frames;
+    bench::StartRecordingSites();
+    for (int i = 0; i < frames; ++i) {
+        if (toTheEnd && GameManager::isGameOver) {
+            count.frames = i;
+            break;
+        }
+        const std::int64_t before = bench::AllocationsSoFar();
+        context.AdvanceFrame();
+        const std::int64_t now = bench::AllocationsSoFar() - before;
+        count.made += now;
+        count.framesAllocating += now > 0 ? 1 : 0;
+    }
+    const auto sites = bench::StopRecordingSites();
+    count.sitesLeftOut = bench::SitesLeftOut();
+    count.byTheBot = bench::SitesThrough(sites, kBotCode);
+    count.sites = bench::DescribeSites(sites, 8);
+    return count;
+}
+
+// Where a window's allocations came from, on standard error beside the counters.
+void PrintSites(const std::string& level, const char* window, const FrameCount& count) {
+    std::fprintf(stderr,
+                 "level %s, %s: %lld allocations in %d frames (%lld frames allocating, %lld by "
+                 "the bot)\n",
+                 level.c_str(), window, static_cast<long long>(count.made), count.frames,
+                 static_cast<long long>(count.framesAllocating),
+                 static_cast<long long>(count.byTheBot));
+    for (const std::string& site : count.sites) std::fprintf(stderr, "  %s\n", site.c_str());
+    if (count.sitesLeftOut > 0)
+        std::fprintf(stderr, "  (%lld more not recorded)\n",
+                     static_cast<long long>(count.sitesLeftOut));
+}
+
 // Allocations of the game thread per frame once the run is under way, through operator new and
-// malloc alike (CountedAllocations.cpp): with the bot steering (the
-// whole frame), then with the bot's hand off (the engine and the game alone); the bot's own share
-// is the difference. Before them, the time of a steady steered frame. Each window must end with
-// the run still going, or its frames were not steady run frames.
+// malloc alike (CountedAllocations.cpp): with the bot's hand off for a moment, the runner going
+// straight on; then with the bot steering, split into the bot's share (the allocations made by
+// its code) and the engine's and the game's. Each window's allocations are listed by call stack on
+// standard error. Before them, the time of a steady steered frame. Each window must end with the
+// run still going, or its frames were not steady run frames; and the counting is checked first, or
+// a zero would mean nothing.
 void BM_SteadyFrameAllocations(benchmark::State& state) {
-    constexpr int kWarmUpSeconds = 5;
-    constexpr int kSteeredFrames = 1200;
-    constexpr int kHandOffFrames = 60;
-    constexpr int kTimedFrames = 300;
+    // The launch's documents have landed and been read before the warm-up (they land whenever
+    // the transfer thread is ready, in a few hundredths of a second of real time, held to real
+    // time by http-wait: launch work, not a steady frame's). The shortest level runs 29 s: the
+    // wait, the warm-up, the timed and the counted windows end before it does.
+    constexpr int kWarmUpSeconds = 4;
+    constexpr int kTimedFrames = 240;
+    constexpr int kSteeredFrames = 720;
+    constexpr int kHandOffFrames = 120;
     const auto level = std::to_string(state.range(0));
     const app::ScenarioScript warmUp = app::ScenarioScript::Parse(
-        "pref set SelectedLevel int " + level + "\nscene Game\nautopilot rich\nseconds " +
-        std::to_string(kWarmUpSeconds) + "\nexpect game isGameOver False\n");
+        "pref set SelectedLevel int " + level +
+        "\nscene Game\nautopilot rich\nhttp-wait 20\nseconds " + std::to_string(kWarmUpSeconds) +
+        "\nexpect game isGameOver False\n");
     const app::ScenarioScript handOff = app::ScenarioScript::Parse("autopilot off\n");
+    const app::ScenarioScript takeOver = app::ScenarioScript::Parse("autopilot rich\n");
     const app::ScenarioScript stillRunning =
         app::ScenarioScript::Parse("expect game isGameOver False\n");
-    double steered = 0, alone = 0, steeredAllocating = 0, aloneAllocating = 0, steadyFrame = 0;
-    // The count must see the C allocator as well as new, or a frame's mallocs would go unseen.
-    const std::int64_t countedBefore = bench::AllocationsSoFar();
-    std::free(strdup("counted"));
-    if (bench::AllocationsSoFar() == countedBefore) {
-        state.SkipWithError("malloc is not counted");
+    if (const std::string fault = bench::CountingFault(); !fault.empty()) {
+        state.SkipWithError(("the allocation count is broken: " + fault).c_str());
         return;
     }
+    FrameCount steered, alone;
+    double steadyFrame = 0;
     for (auto _ : state) {
-        ErrorWatch errors;
-        std::ostringstream out;
-        app::Options options;
-        options.headless = true;
-        options.quiet = true;
-        app::AppSession session(options, out);
-        session.Launch(app::ScenarioScript::Parse(""));
-        app::ScenarioContext& context = session.Context();
+        QuietSession run;
+        app::ScenarioContext& context = run.session.Context();
         warmUp.Run(context);
-        // Per frame, and how many of the frames allocated at all.
-        const auto countFrames = [&](int frames, double& perFrame, double& allocating) {
-            std::int64_t made = 0, framesAllocating = 0;
-            for (int i = 0; i < frames; ++i) {
-                const std::int64_t before = bench::AllocationsSoFar();
-                context.AdvanceFrame();
-                const std::int64_t now = bench::AllocationsSoFar() - before;
-                made += now;
-                framesAllocating += now > 0 ? 1 : 0;
-            }
-            stillRunning.Run(context);
-            perFrame = static_cast<double>(made) / frames;
-            allocating = static_cast<double>(framesAllocating) / frames;
-        };
+        // Without the bot first: a while later its hand off would end the run on some levels.
+        handOff.Run(context);
+        context.AdvanceFrame();  // the bot lets go on this one
+        alone = CountFrames(context, kHandOffFrames);
+        stillRunning.Run(context);
+        takeOver.Run(context);
+        context.AdvanceFrame();  // and takes the finger again on this one
         // The steered window's frames alone, timed without the counting around each.
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kTimedFrames; ++i) context.AdvanceFrame();
         steadyFrame =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
             kTimedFrames;
-        countFrames(kSteeredFrames, steered, steeredAllocating);
-        handOff.Run(context);
-        context.AdvanceFrame();  // the bot lets go on this one
-        countFrames(kHandOffFrames, alone, aloneAllocating);
-        if (const std::string error = errors.First(); !error.empty()) {
+        steered = CountFrames(context, kSteeredFrames);
+        stillRunning.Run(context);
+        if (const std::string error = run.errors.First(); !error.empty()) {
             state.SkipWithError(("the level logged an error: " + error).c_str());
             break;
         }
         if (context.Failures() > 0) {
-            state.SkipWithError(("the run did not stay steady: " + out.str()).c_str());
+            state.SkipWithError(("the run did not stay steady: " + run.out.str()).c_str());
             break;
         }
     }
+    PrintSites(level, "bot's hand off", alone);
+    PrintSites(level, "steered", steered);
     state.counters["steady_frame_us"] = steadyFrame * 1e6;
-    state.counters["allocs_per_frame"] = steered;
-    state.counters["engine_game_allocs_per_frame"] = alone;
-    state.counters["autopilot_allocs_per_frame"] = steered - alone;
-    state.counters["frames_allocating"] = steeredAllocating;
-    state.counters["engine_game_frames_allocating"] = aloneAllocating;
+    state.counters["allocs_per_frame"] = steered.PerFrame(steered.made);
+    state.counters["autopilot_allocs_per_frame"] = steered.PerFrame(steered.byTheBot);
+    state.counters["engine_game_allocs_per_frame"] =
+        steered.PerFrame(steered.made - steered.byTheBot);
+    state.counters["frames_allocating"] = steered.PerFrame(steered.framesAllocating);
+    state.counters["hand_off_allocs_per_frame"] = alone.PerFrame(alone.made);
 }
 
 BENCHMARK(BM_SteadyFrameAllocations)
     ->Arg(0)
     ->Arg(9)
     ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Every level with the careful bot and with the average one, from a few seconds in to the frame
+// the run ends on (the finale and a crash included): what a whole run allocates after its start,
+// and where, on standard error. The first argument is the level, the second the bot (0 careful,
+// 1 average).
+void BM_RunAllocations(benchmark::State& state) {
+    constexpr int kLongestRunFrames = 200 * 60;
+    const auto level = std::to_string(state.range(0));
+    const char* bot = state.range(1) == 0 ? "rich" : "average";
+    const app::ScenarioScript start = app::ScenarioScript::Parse(
+        "pref set SelectedLevel int " + level + "\nscene Game\nautopilot " + bot +
+        "\nhttp-wait 20\nseconds 4\nexpect game isGameOver False\n");
+    if (const std::string fault = bench::CountingFault(); !fault.empty()) {
+        state.SkipWithError(("the allocation count is broken: " + fault).c_str());
+        return;
+    }
+    FrameCount run;
+    for (auto _ : state) {
+        QuietSession launched;
+        app::ScenarioContext& context = launched.session.Context();
+        start.Run(context);
+        run = CountFrames(context, kLongestRunFrames, /*toTheEnd=*/true);
+        if (const std::string error = launched.errors.First(); !error.empty()) {
+            state.SkipWithError(("the level logged an error: " + error).c_str());
+            break;
+        }
+        if (context.Failures() > 0 || !GameManager::isGameOver) {
+            state.SkipWithError(
+                ("the run did not start or did not end: " + launched.out.str()).c_str());
+            break;
+        }
+    }
+    if (run.made > 0) PrintSites(level + " (" + bot + ")", "to the end", run);
+    state.counters["frames"] = run.frames;
+    state.counters["allocs"] = static_cast<double>(run.made);
+    state.counters["allocs_per_frame"] = run.PerFrame(run.made);
+}
+
+BENCHMARK(BM_RunAllocations)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 29, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -336,6 +336,12 @@ void Engine::RunFrames() {
     });
 }
 
+void Engine::CatchUpSleepers() {
+    focusSleepers_.ForEachAsleep([&](Component& c) {
+        if (c.firstFrameDone_ && c.IsActiveAndEnabled()) CallSafely([&] { c.OnFrame(); });
+    });
+}
+
 void Engine::RunAfterFrames() {
     afterFrames_.ForEach([&](Component& c) {
         if (c.firstFrameDone_ && c.IsActiveAndEnabled()) CallSafely([&] { c.OnAfterFrame(); });

@@ -99,6 +99,10 @@ class Engine {
     void SetFocus(FocusWindow window) { focus_ = window; }
     void ClearFocus() { focus_.reset(); }
     [[nodiscard]] const std::optional<FocusWindow>& Focus() const { return focus_; }
+    // Gives every component asleep out of focus the call it skipped this frame, leaving it asleep.
+    // A sleeper's pose follows from the clock alone, so this puts it where it would be had it never
+    // slept: a reading of the whole world (a level dump) then does not depend on the focus.
+    void CatchUpSleepers();
 
     // frame
     void Tick(double step);

@@ -2,10 +2,11 @@
 // The one callback-list type behind every event of the game: the run-end events, the controller's
 // pressed-state lists, the player-data change events and the buttons' click lists.
 //
-// A callback is a target object plus an operation. Two callbacks are equal when both match, which is
-// what lets a component unregister "the same" callback it registered when it was enabled.
+// A callback is a target object plus an operation. Two callbacks are equal when both match, which
+// is what lets a component unregister "the same" callback it registered when it was enabled.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,12 +16,14 @@ namespace engine {
 
 template <class... Args>
 class Callback {
-public:
+  public:
     Callback() = default;
 
     // A free or static function.
     Callback(void (*fn)(Args...), std::string_view name = {})  // NOLINT: implicit on purpose
-        : op_(reinterpret_cast<const void*>(fn)), name_(name), call_([fn](Args... a) { fn(a...); }) {}
+        : op_(reinterpret_cast<const void*>(fn)),
+          name_(name),
+          call_([fn](Args... a) { fn(a...); }) {}
 
     // A member operation on a target: Callback::Of<&Hud::OnLose>(this, "OnLose").
     template <auto Member, class T>
@@ -58,7 +61,7 @@ public:
         return a.target_ == b.target_ && a.op_ == b.op_ && a.lambdaSerial_ == b.lambdaSerial_;
     }
 
-private:
+  private:
     template <auto Member>
     struct Tag {
         static constexpr char id = 0;
@@ -71,18 +74,29 @@ private:
     std::function<void(Args...)> call_;
 };
 
+// The list is never changed in place: a registration or a removal replaces it, so that a raise
+// walks the list it began with without copying it, and raising an event every frame allocates
+// nothing (registering, done as components are enabled, does).
 template <class... Args>
 class Event {
-public:
+  public:
     using CallbackType = Callback<Args...>;
+    using List = std::vector<CallbackType>;
 
-    void Register(CallbackType cb) { list_.push_back(std::move(cb)); }
+    void Register(CallbackType cb) {
+        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+        next->push_back(std::move(cb));
+        list_ = std::move(next);
+    }
 
     // Removes the last registered occurrence of an equal callback; nothing when absent.
     void Deregister(const CallbackType& cb) {
-        for (auto it = list_.rbegin(); it != list_.rend(); ++it) {
+        if (!list_) return;
+        for (auto it = list_->rbegin(); it != list_->rend(); ++it) {
             if (*it == cb) {
-                list_.erase(std::next(it).base());
+                auto next = std::make_shared<List>(*list_);
+                next->erase(next->begin() + (std::next(it).base() - list_->begin()));
+                list_ = std::move(next);
                 return;
             }
         }
@@ -91,18 +105,21 @@ public:
     // Calls every callback in registration order. A callback that throws stops the raise and the
     // error reaches the caller. Changes to the list made by a callback apply to the next raise.
     void Raise(Args... args) const {
-        if (list_.empty()) return;
-        const std::vector<CallbackType> snapshot = list_;
-        for (const CallbackType& cb : snapshot) cb(args...);
+        if (!list_) return;
+        const std::shared_ptr<const List> walked = list_;  // whole, whatever a callback changes
+        for (const CallbackType& cb : *walked) cb(args...);
     }
 
-    [[nodiscard]] std::size_t Count() const { return list_.size(); }
-    [[nodiscard]] bool Empty() const { return list_.empty(); }
-    [[nodiscard]] const std::vector<CallbackType>& Listeners() const { return list_; }
-    void Clear() { list_.clear(); }
+    [[nodiscard]] std::size_t Count() const { return list_ ? list_->size() : 0; }
+    [[nodiscard]] bool Empty() const { return Count() == 0; }
+    [[nodiscard]] const List& Listeners() const {
+        static const List kNone;
+        return list_ ? *list_ : kNone;
+    }
+    void Clear() { list_.reset(); }
 
-private:
-    std::vector<CallbackType> list_;
+  private:
+    std::shared_ptr<const List> list_;  // null: none
 };
 
 namespace detail {

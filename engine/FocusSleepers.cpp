@@ -7,12 +7,20 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/MakeRoom.h"
 
 namespace engine {
 
+// Room for every sleeper to fall asleep or wake at once is made as they join (a scene's build),
+// so that the runner's passing allocates nothing.
 void FocusSleepers::Join(Component& c) {
     SetAsleep(c, false);
     awake_.push_back(&c);
+    const std::size_t all = awake_.size() + asleep_.size();
+    MakeRoom(awake_, all);
+    MakeRoom(asleep_, all);
+    MakeRoom(falling_, all);
+    MakeRoom(merged_, all);
 }
 
 void FocusSleepers::Leave(Component& c) {

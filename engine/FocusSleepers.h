@@ -34,6 +34,12 @@ class FocusSleepers {
     template <class Wake>
     bool Update(const std::optional<FocusWindow>& window, Wake&& wake);
 
+    // Visits the sleeping ones, nearest first (for a reading of the whole world).
+    template <class Visit>
+    void ForEachAsleep(Visit&& visit) const {
+        for (const Sleeper& s : asleep_) visit(*s.component);
+    }
+
   private:
     struct Sleeper {
         float z = 0;

@@ -4,6 +4,8 @@
 // reference; keep a Ref<GameObject> to hold one across frames.
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -104,8 +106,17 @@ T& GameObject::AddComponent(A&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+    for (const auto& c : components_) {
+        if constexpr (std::is_final_v<T>) {
+            // Nothing derives from T: comparing the exact type says the same as a cast, for
+            // far less than a walk of the class tree (the lookups a bot makes every frame).
+            const Component& component = *c;
+            if (typeid(component) == typeid(T) && !component.IsDestroyed())
+                return static_cast<T*>(c.get());
+        } else if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) {
+            return t;
+        }
+    }
     return nullptr;
 }
 

@@ -11,23 +11,31 @@ namespace engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: a scene field left empty
-    Ref(T& target) : ptr_(WeakOf(target)) {}  // NOLINT: set from a scene builder
-    Ref(T* target) {                          // NOLINT
-        if (target) ptr_ = WeakOf(*target);
+    Ref(std::nullptr_t) {}                                      // NOLINT: a scene field left empty
+    Ref(T& target) : ptr_(WeakOf(target)), target_(&target) {}  // NOLINT: set from a scene builder
+    Ref(T* target) {                                            // NOLINT
+        if (target) {
+            ptr_ = WeakOf(*target);
+            target_ = target;
+        }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {  // NOLINT
-        if (U* u = other.Get()) ptr_ = WeakOf(static_cast<T&>(*u));
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) {  // NOLINT
+        if (U* u = other.Get()) {
+            ptr_ = WeakOf(static_cast<T&>(*u));
+            target_ = u;
+        }
     }
 
     // Null when never set, gone, or destroyed; a Destroy takes effect at the end of its frame.
+    // Whether the target still lives is read from its count without taking a share of it: the
+    // engine's objects live and die on its own thread, and a share taken and dropped at once
+    // (two locked instructions) cost the frame more than anything the game does with the target.
     [[nodiscard]] T* Get() const {
-        T* p = ptr_.lock().get();
-        return (p && !p->IsDestroyed()) ? p : nullptr;
+        if (!target_ || ptr_.expired()) return nullptr;
+        return target_->IsDestroyed() ? nullptr : target_;
     }
     [[nodiscard]] bool IsAlive() const { return Get() != nullptr; }
     explicit operator bool() const { return IsAlive(); }
@@ -37,18 +45,20 @@ public:
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
 
-private:
+  private:
     static std::weak_ptr<T> WeakOf(T& target) {
         auto shared = target.SharedFromThis();
         return std::shared_ptr<T>(shared, &target);
     }
     T& Checked() const {
         T* p = Get();
-        if (!p) throw NullReferenceError("The object of type " + TypeName<T>() +
-                                         " has been destroyed or was never assigned.");
+        if (!p)
+            throw NullReferenceError("The object of type " + TypeName<T>() +
+                                     " has been destroyed or was never assigned.");
         return *p;
     }
     std::weak_ptr<T> ptr_;
+    T* target_ = nullptr;  // valid while ptr_ has not expired
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/RoutineFrames.h"
@@ -20,7 +21,16 @@ struct RoutineWait {
     Kind kind = Kind::None;
     double due = 0;               // Time: game time at or after which it resumes
     std::function<bool()> until;  // Until: resumes on the first frame this is true
-    Routine* child = nullptr;     // Child: the awaited routine, kept in the awaiting frame
+    // Until, for WaitFor: the awaited thing, held, and how to ask it whether it is done; in place
+    // of `until`, so that waiting for a download or a reading allocates nothing.
+    std::shared_ptr<const void> pending;
+    bool (*pendingDone)(const void* pending) = nullptr;
+    Routine* child = nullptr;  // Child: the awaited routine, kept in the awaiting frame
+
+    [[nodiscard]] bool UntilHolds() const {
+        if (pendingDone) return pendingDone(pending.get());
+        return !until || until();
+    }
 };
 
 class Routine {
@@ -114,10 +124,24 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
+// Resumes on the first frame, after this one, on which `pending->IsDone()` holds.
+struct WaitDone {
+    std::shared_ptr<const void> pending;
+    bool (*done)(const void* pending);
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) {
+        h.promise().wait.kind = RoutineWait::Kind::Until;
+        h.promise().wait.pending = std::move(pending);
+        h.promise().wait.pendingDone = done;
+    }
+    void await_resume() const noexcept {}
+};
+
 // Waits until something with IsDone() (a web request, a store answer) has completed.
-template <class Pending>
-[[nodiscard]] WaitUntil WaitFor(Pending pending) {
-    return WaitUntil{[p = std::move(pending)] { return p->IsDone(); }};
+template <class T>
+[[nodiscard]] WaitDone WaitFor(std::shared_ptr<T> pending) {
+    return WaitDone{std::move(pending),
+                    [](const void* p) { return static_cast<const T*>(p)->IsDone(); }};
 }
 
 struct Routine::ChildAwaiter {

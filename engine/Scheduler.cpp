@@ -83,7 +83,7 @@ bool Scheduler::WaitOver(const Routine& routine) const {
         case RoutineWait::Kind::Time:
             return time_.Reached(w.due);
         case RoutineWait::Kind::Until:
-            return !w.until || w.until();
+            return w.UntilHolds();
         case RoutineWait::Kind::Child:
         case RoutineWait::Kind::None:
             return true;
@@ -172,4 +172,3 @@ void Scheduler::RunDelayedCalls() {
 }
 
 }  // namespace engine
-

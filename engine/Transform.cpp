@@ -1,7 +1,10 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/GameObject.h"
 
@@ -17,11 +20,14 @@ Quat operator*(Quat a, Quat b) {
 namespace {
 Quat AxisAngle(float ax, float ay, float az, float degrees) {
     const float half = degrees * kDeg2Rad * 0.5f;
-    const float s = std::sin(half);
-    return {std::cos(half), ax * s, ay * s, az * s};
+    // Most angles of a scene are 0: sin(±0) is that same zero and cos(±0) is 1, exactly.
+    const float s = half == 0 ? half : std::sin(half);
+    const float c = half == 0 ? 1.0f : std::cos(half);
+    return {c, ax * s, ay * s, az * s};
 }
 float Wrap360(float deg) {
-    float d = std::fmod(deg, 360.0f);
+    // Within a turn already (-0 included) the remainder is the angle itself, exactly.
+    float d = deg >= 0 && deg < 360.0f ? deg : std::fmod(deg, 360.0f);
     if (d < 0) d += 360.0f;
     // Rounding noise near a whole turn reads as 0, not 359.99998.
     if (360.0f - d < 1e-4f) d = 0;
@@ -30,7 +36,21 @@ float Wrap360(float deg) {
 }  // namespace
 
 Quat Quat::FromEuler(Vec3 e) {
-    return AxisAngle(0, 1, 0, e.y) * AxisAngle(1, 0, 0, e.x) * AxisAngle(0, 0, 1, e.z);
+    // The items that turn on the spot all ask for the same turn within a frame: the last turn
+    // worked out on this thread is kept, keyed by the bits of its angles.
+    struct Last {
+        std::array<std::uint32_t, 3> angles{};
+        Quat turn{};
+        bool valid = false;
+    };
+    thread_local Last last;
+    const std::array<std::uint32_t, 3> angles{std::bit_cast<std::uint32_t>(e.x),
+                                              std::bit_cast<std::uint32_t>(e.y),
+                                              std::bit_cast<std::uint32_t>(e.z)};
+    if (last.valid && last.angles == angles) return last.turn;
+    const Quat turn = AxisAngle(0, 1, 0, e.y) * AxisAngle(1, 0, 0, e.x) * AxisAngle(0, 0, 1, e.z);
+    last = {angles, turn, true};
+    return turn;
 }
 
 Vec3 Quat::ToEuler() const {
@@ -49,7 +69,17 @@ Vec3 Quat::ToEuler() const {
     return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
 }
 
+bool Quat::IsIdentity() const {
+    return std::bit_cast<std::uint32_t>(w) == std::bit_cast<std::uint32_t>(1.0f) &&
+           std::bit_cast<std::uint32_t>(x) == 0 && std::bit_cast<std::uint32_t>(y) == 0 &&
+           std::bit_cast<std::uint32_t>(z) == 0;
+}
+
 Vec3 Quat::Rotate(Vec3 v) const {
+    // Most objects are not turned. The products below with exactly (1, 0, 0, 0) leave a finite
+    // vector as it is, save that a -0 comes out as 0: the same bits, without the 32 products.
+    if (IsIdentity() && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))
+        return {v.x + 0.0f, v.y + 0.0f, v.z + 0.0f};
     const Quat p{0, v.x, v.y, v.z};
     const Quat r = (*this) * p * Inverse();
     return {r.x, r.y, r.z};
@@ -59,6 +89,7 @@ void Transform::SetLocalEulerAngles(Vec3 degrees) {
     // Each axis taken modulo a whole turn is the same rotation; read back in [0, 360).
     localEuler_ = {Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z)};
     localRotation_ = Quat::FromEuler(degrees);
+    NotePlain();
     Invalidate();
 }
 
@@ -68,9 +99,24 @@ const Transform* Transform::ParentTransform() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 p = localPosition_ + localRotation_.Rotate(Scale(local, localScale_));
-    const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(p) : p;
+    // Up the chain, each level's local values applied in turn. A level neither turned nor scaled
+    // scales by exactly 1 and turns as Quat::Rotate does for no turn: a finite point plus 0.
+    Vec3 p = local;
+    for (const Transform* t = this; t; t = t->ParentTransform()) {
+        if (t->plain_ && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
+            p = t->localPosition_ + Vec3{p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};
+        } else {
+            p = t->localPosition_ + t->localRotation_.Rotate(Scale(p, t->localScale_));
+        }
+    }
+    return p;
+}
+
+void Transform::NotePlain() {
+    const auto one = std::bit_cast<std::uint32_t>(1.0f);
+    plain_ = localRotation_.IsIdentity() && std::bit_cast<std::uint32_t>(localScale_.x) == one &&
+             std::bit_cast<std::uint32_t>(localScale_.y) == one &&
+             std::bit_cast<std::uint32_t>(localScale_.z) == one;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -144,6 +190,7 @@ void Transform::SetRotation(Quat world) {
     const Transform* parent = ParentTransform();
     localRotation_ = parent ? parent->Rotation().Inverse() * world : world;
     localEuler_ = localRotation_.ToEuler();
+    NotePlain();
     Invalidate();
 }
 

@@ -16,6 +16,8 @@ struct Quat {
     [[nodiscard]] static Quat FromEuler(Vec3 degrees);  // z, then x, then y, the usual order
     [[nodiscard]] Vec3 ToEuler() const;                 // degrees in [0, 360)
     [[nodiscard]] Quat Inverse() const { return {w, -x, -y, -z}; }
+    // Exactly (1, 0, 0, 0), bit for bit: no turn, as a scene sets it.
+    [[nodiscard]] bool IsIdentity() const;
     [[nodiscard]] Vec3 Rotate(Vec3 v) const;
     friend Quat operator*(Quat a, Quat b);
 };
@@ -51,6 +53,7 @@ class Transform {
     [[nodiscard]] Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
         localScale_ = s;
+        NotePlain();
         Invalidate();
     }
     void SetLocalScale(float uniform) { SetLocalScale({uniform, uniform, uniform}); }
@@ -88,12 +91,15 @@ class Transform {
     void Invalidate();
     [[nodiscard]] const Transform* ParentTransform() const;
     void Refresh() const;
+    // Keeps plain_ true to what the local rotation and scale are now.
+    void NotePlain();
 
     GameObject& owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
+    bool plain_ = true;  // no turn and a scale of exactly 1
 
     // Valid only together, and only while the parent's are valid too: so a transform whose values
     // are already forgotten has nothing remembered beneath it either.

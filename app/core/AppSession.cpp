@@ -28,13 +28,16 @@ void LogStoreMessage(bool isWarning, const std::string& text) {
     engine::Log::Write(isWarning ? engine::LogType::Warning : engine::LogType::Log, text);
 }
 
-// The browser keeps its store in the page's storage, whatever the data directory.
+// The browser keeps its store in the page's storage, whatever the data directory. A store in a
+// temporary directory goes with the process, so its writes never wait for the disk.
 std::unique_ptr<engine::PreferenceStore> OpenStore(
-    [[maybe_unused]] const std::filesystem::path& dir) {
+    [[maybe_unused]] const std::filesystem::path& dir, [[maybe_unused]] bool temporary) {
 #ifdef TR_HAS_WEB
     return platform::web::WebPreferenceStore::Open(LogStoreMessage);
 #else
-    return platform::SqlitePreferenceStore::Open(dir, LogStoreMessage);
+    using Flush = platform::SqlitePreferenceStore::DiskFlush;
+    return platform::SqlitePreferenceStore::Open(dir, LogStoreMessage,
+                                                 temporary ? Flush::Never : Flush::AtCheckpoints);
 #endif
 }
 
@@ -81,7 +84,7 @@ AppSession::AppSession(const Options& options, std::ostream& out, AppConfig conf
     : output_(out, options.quiet),
       dataDir_(ChooseDataDir(options, temp_)),
       config_(std::move(config)),
-      engine_(OpenStore(dataDir_)),
+      engine_(OpenStore(dataDir_, temp_.has_value())),
       platform_(engine_),
       notifications_(InstallNotifications(engine_, dataDir_)),
       openNotification_(options.openNotification),

@@ -2,6 +2,7 @@
 
 #include "app/core/AverageHand.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -93,16 +94,24 @@ void ScoreLanes(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
         // Room kept from what it avoids; a firm overlap with what it wants, not a graze.
         const float reach = wish.value < 0 ? halfWidth + wish.margin : halfWidth - kFirmTouch;
         const float worth = wish.onlyWhenClose ? wish.value : wish.value / (1 + ahead);
-        for (std::size_t i = 0; i < xs.size(); ++i) {
-            const float x = xs[i];
-            if (x + reach < thing.minX || x - reach > thing.maxX) continue;
-            scores[i] += worth;
-        }
+        auto misses = [&](float x) { return x + reach < thing.minX || x - reach > thing.maxX; };
+        if (!misses(xs[0])) scores[0] += worth;
+        // The lanes run from left to right, and rounding keeps x ± reach in that order: those
+        // short of the thing come first, those past it last, and the ones it touches lie
+        // between, found by the same comparisons a look at each would make.
+        const auto lanes = std::span(xs).subspan(1);
+        const auto first = std::partition_point(lanes.begin(), lanes.end(),
+                                                [&](float x) { return x + reach < thing.minX; });
+        const auto last = std::partition_point(first, lanes.end(),
+                                               [&](float x) { return !(x - reach > thing.maxX); });
+        for (auto lane = first; lane != last; ++lane)
+            scores[static_cast<std::size_t>(lane - lanes.begin()) + 1] += worth;
     }
 }
 
 std::optional<Kind> KindOf(const engine::Collider& collider) {
-    const std::string& tag = collider.Object().tag;
+    // Compared as views: lengths first, so most tags are told apart without reading them.
+    const std::string_view tag = collider.Object().tag;
     if (tag == "Death") return Kind::Deadly;
     if (tag == "MakePoor") return Kind::Poor;
     if (tag != "MakeRich") return std::nullopt;
@@ -121,8 +130,7 @@ std::optional<Kind> KindOf(const engine::Collider& collider) {
 }
 
 // The runner's half-width across the track, from its own collider.
-float HalfWidthOf(const PlayerController& runner) {
-    const auto* body = runner.Object().GetComponent<engine::Collider>();
+float HalfWidthOf(const engine::Collider* body) {
     if (!body || !body->TakesPart()) return kDefaultHalfWidth;
     const engine::physics::Aabb box = body->WorldBounds();
     return (box.max.x - box.min.x) / 2;
@@ -165,6 +173,9 @@ const char* AutopilotModeName(AutopilotMode mode) {
 float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
                  std::span<const SeenThing> seen) {
     if (mode != AutopilotMode::Rich && mode != AutopilotMode::Poor) return 0;
+    // With nothing ahead the runner's own place scores -0 and every lane less, so the bot stays
+    // put (most frames of a level: the scores below would say the same).
+    if (seen.empty() && runner.x >= -kSideLimit && runner.x <= kSideLimit) return runner.x;
     LaneScores scores;
     ScoreLanes(mode, runner, halfWidth, seen, scores);
     // The first best wins, the runner's own place before any lane.
@@ -183,7 +194,9 @@ float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
 // ---- the bot ----
 
 Autopilot::Autopilot(engine::Engine& engine)
-    : engine_(engine), average_(std::make_unique<AverageHand>()) {}
+    : engine_(engine), average_(std::make_unique<AverageHand>()) {
+    seen_.reserve(kSeenAhead);
+}
 
 Autopilot::~Autopilot() = default;
 
@@ -208,15 +221,27 @@ void Autopilot::PostNextLook() {
     });
 }
 
-std::optional<float> AimOf(engine::Engine& engine, const PlayerController* runner,
-                           AutopilotMode mode, std::vector<SeenThing>& seen) {
+namespace {
+
+std::optional<float> AimWith(engine::Engine& engine, const PlayerController* runner,
+                             const engine::Collider* body, AutopilotMode mode,
+                             std::vector<SeenThing>& seen) {
     if (!runner || mode == AutopilotMode::Off) return std::nullopt;
     if (mode == AutopilotMode::Straight) return 0.5f;
     const engine::Vec3 at = runner->GetTransform().Position();
-    const float halfWidth = HalfWidthOf(*runner);
+    const float halfWidth = HalfWidthOf(body);
     LookAhead(engine, at, halfWidth, seen);
     const float lane = ChooseLane(mode, at, halfWidth, seen);
     return 0.5f + lane / kSteerScale;
+}
+
+}  // namespace
+
+std::optional<float> AimOf(engine::Engine& engine, const PlayerController* runner,
+                           AutopilotMode mode, std::vector<SeenThing>& seen) {
+    const engine::Collider* body =
+        runner ? runner->Object().GetComponent<engine::Collider>() : nullptr;
+    return AimWith(engine, runner, body, mode, seen);
 }
 
 void Autopilot::Look() {
@@ -227,7 +252,7 @@ void Autopilot::Look() {
     const PlayerController* runner = Runner();
     const std::optional<float> aim = runner && mode_ == AutopilotMode::Average
                                          ? AverageAim(*runner)
-                                         : AimOf(engine_, runner, mode_, seen_);
+                                         : AimWith(engine_, runner, body_.Get(), mode_, seen_);
     if (aim) {
         HoldAt(*aim);
     } else {
@@ -238,7 +263,7 @@ void Autopilot::Look() {
 // The distracted player's aim: it sees what the careful one sees, through its own hand.
 float Autopilot::AverageAim(const PlayerController& runner) {
     const engine::Vec3 at = runner.GetTransform().Position();
-    const float halfWidth = HalfWidthOf(runner);
+    const float halfWidth = HalfWidthOf(body_.Get());
     LookAhead(engine_, at, halfWidth, seen_);
     return 0.5f + average_->Steer(at, halfWidth, seen_, engine_.GetTime().Now()) / kSteerScale;
 }
@@ -268,10 +293,16 @@ CutSceneManager* Autopilot::Story() {
     return story && story->Object().ActiveInHierarchy() ? story : nullptr;
 }
 
+// The runner found is kept, with its collider: looking either up cost more than the look ahead.
 PlayerController* Autopilot::Runner() {
-    if (PlayerController* known = runner_.Get(); known && known->IsActiveAndEnabled()) return known;
+    if (PlayerController* known = runner_.Get(); known && known->IsActiveAndEnabled()) {
+        if (!body_) body_ = known->Object().GetComponent<engine::Collider>();
+        return known;
+    }
     runner_ = engine_.FindObjectOfType<PlayerController>();
-    return runner_.Get();
+    PlayerController* found = runner_.Get();
+    body_ = found ? found->Object().GetComponent<engine::Collider>() : nullptr;
+    return found;
 }
 
 void Autopilot::HoldAt(float screenFraction) {

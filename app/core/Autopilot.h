@@ -23,8 +23,9 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class Collider;
 class Engine;
-}
+}  // namespace engine
 class CutSceneManager;
 class PlayerController;
 
@@ -42,6 +43,10 @@ struct SeenThing {
     float minX = 0, maxX = 0;
     float nearZ = 0, farZ = 0;
 };
+
+// Things a look ahead sees at most on the game's tracks, with room to spare: the bot's lists of
+// them are made this large up front, so that no look allocates.
+inline constexpr std::size_t kSeenAhead = 64;
 
 // Where a bot of that mode steers a runner of half-width `halfWidth` at (x, z), among `seen`.
 [[nodiscard]] float ChooseLane(AutopilotMode mode, engine::Vec3 runner, float halfWidth,
@@ -83,6 +88,7 @@ class Autopilot : public std::enable_shared_from_this<Autopilot> {
     bool looking_ = false;   // a look is posted for the next frame
     bool pressing_ = false;  // the bot holds the pointer
     engine::Ref<PlayerController> runner_;
+    engine::Ref<engine::Collider> body_;  // the runner's own collider
     engine::Ref<CutSceneManager> story_;
     std::uint64_t storySearchedAt_ = ~std::uint64_t{0};  // the SceneLoads() of the last search
     std::vector<SeenThing> seen_;  // kept for its capacity: a look allocates nothing

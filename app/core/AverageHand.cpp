@@ -15,8 +15,9 @@ bool ItemSized(const SeenThing& thing) {
 
 }  // namespace
 
-AverageHand::AverageHand(std::uint64_t seed, AverageHabits habits)
-    : habits_(habits), state_(seed) {}
+AverageHand::AverageHand(std::uint64_t seed, AverageHabits habits) : habits_(habits), state_(seed) {
+    believed_.reserve(kSeenAhead);
+}
 
 // splitmix64: small, and the same stream everywhere.
 float AverageHand::Chance() {

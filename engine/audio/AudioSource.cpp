@@ -9,6 +9,18 @@
 
 namespace engine {
 
+namespace {
+
+// One-shots sounding at once that fit in the room made up front: a pick-up's click every few
+// tenths of a second, each a fraction of a second long.
+constexpr std::size_t kOneShotsAhead = 8;
+
+}  // namespace
+
+AudioSource::AudioSource() {
+    oneShots_.reserve(kOneShotsAhead);
+}
+
 void AudioSource::SetVolume(float v) {
     volume_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
 }
@@ -45,7 +57,7 @@ void AudioSource::PlayOneShot(const ClipRef& shot, float volumeScale) {
         return;
     }
     DropFinishedOneShots();
-    oneShots_.push_back(OneShot{shot, volumeScale, Now()});
+    oneShots_.push_back(OneShot{shot, volumeScale, Now(), oneShotCount_});
     ++oneShotCount_;
 }
 
@@ -62,16 +74,6 @@ std::vector<AudioSource::OneShot> AudioSource::OneShots() const {
     for (const OneShot& shot : oneShots_)
         if (Sounding(shot)) out.push_back(shot);
     return out;
-}
-
-std::vector<AudioSource::OneShot> AudioSource::NewOneShots(std::uint64_t& heard) const {
-    // The new ones are the latest of those still sounding.
-    const std::uint64_t fresh = oneShotCount_ - heard;
-    heard = oneShotCount_;
-    std::vector<OneShot> sounding = OneShots();
-    if (sounding.size() > fresh)
-        sounding.erase(sounding.begin(), sounding.end() - static_cast<std::ptrdiff_t>(fresh));
-    return sounding;
 }
 
 void AudioSource::DropFinishedOneShots() {

@@ -5,6 +5,8 @@
 //
 // Playback is bookkeeping on game time; an audio backend makes it audible by reading the state
 // each frame: PlaySerial() changes on every Play, OneShots() lists the one-shots still sounding.
+// Neither playing nor reading allocates once a few one-shots have sounded at once: the list keeps
+// its storage, with room for several made up front.
 // Volume changes apply at once to the current clip and to one-shots already sounding.
 #include <cstdint>
 #include <vector>
@@ -19,8 +21,11 @@ class AudioSource : public Component {
     struct OneShot {
         ClipRef clip;
         float volumeScale = 1;
-        double startedAt = 0;  // game time
+        double startedAt = 0;      // game time
+        std::uint64_t serial = 0;  // how many one-shots the channel had played before this one
     };
+
+    AudioSource();
 
     // scene data
     ClipRef clip;
@@ -44,9 +49,11 @@ class AudioSource : public Component {
     // The one-shots still sounding, oldest first.
     [[nodiscard]] std::vector<OneShot> OneShots() const;
     [[nodiscard]] std::uint64_t OneShotCount() const { return oneShotCount_; }
-    // For a backend: the one-shots started since it last asked that are still sounding, oldest
-    // first. `heard` is its own count of the one-shots it has been told of, brought up to date.
-    [[nodiscard]] std::vector<OneShot> NewOneShots(std::uint64_t& heard) const;
+    // For a backend: fn(shot) for each one-shot started since it last asked that is still
+    // sounding, oldest first. `heard` is its own count of the one-shots it has been told of,
+    // brought up to date.
+    template <class Fn>
+    void ForEachNewOneShot(std::uint64_t& heard, Fn&& fn) const;
 
     // A disabled channel falls silent, as its object leaving the scene would make it.
     void OnDisabled() override;
@@ -65,5 +72,15 @@ class AudioSource : public Component {
     std::vector<OneShot> oneShots_;
     std::uint64_t oneShotCount_ = 0;
 };
+
+template <class Fn>
+void AudioSource::ForEachNewOneShot(std::uint64_t& heard, Fn&& fn) const {
+    // Told by their serials: one that ended before the backend asked is never heard, and takes
+    // no other's place.
+    const std::uint64_t from = heard;
+    heard = oneShotCount_;
+    for (const OneShot& shot : oneShots_)
+        if (shot.serial >= from && Sounding(shot)) fn(shot);
+}
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // One web request as the game sees it: a handle that completes on the frame loop, at step (a) of a
-// frame, and never changes after that. A step routine waits for it with
+// frame, and never changes after that while anyone holds it. A step routine waits for it with
 //
 //   auto request = Engine::Current().device.Web().GetText(url, net::UrlOrigin::Configuration);
 //   co_await WaitFor(request);
@@ -40,6 +40,15 @@ class WebRequest {
     [[nodiscard]] const std::string& Text() const { return Result().text; }
     [[nodiscard]] const std::shared_ptr<const engine::Picture>& Picture() const {
         return Result().picture;
+    }
+
+    // The web service that made it makes it anew for another request, on the main thread, once
+    // nobody else holds it: the address's storage is kept.
+    void Renew(const std::string& url, WebRequestKind kind) {
+        url_.assign(url);
+        kind_ = kind;
+        done_ = false;
+        result_ = {};
     }
 
     // Called once by the web service, on the main thread; later calls are ignored.

@@ -14,7 +14,10 @@ physics::Shape BoxCollider::MakeWorldShape() const {
     const Quat rotation = t.Rotation();
     physics::BoxShape box;
     box.centre = WorldCenter();
-    for (int i = 0; i < 3; ++i) box.axes[i] = rotation.Rotate(physics::kUnitAxes[i]);
+    // Unturned, the axes stay the unit ones the box starts with (what turning them by no turn
+    // gives, to the bit).
+    if (!rotation.IsIdentity())
+        for (int i = 0; i < 3; ++i) box.axes[i] = rotation.Rotate(physics::kUnitAxes[i]);
     box.half = physics::Abs(Scale(size, t.LossyScale())) * 0.5f;
     return box;
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -34,12 +35,24 @@ void Collider::OnTransformChanged() {
     if (auto world = world_.lock()) world->Wake(*this);
 }
 
+namespace {
+
+// Bit for bit: a -0 is not a 0.
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+}  // namespace
+
 bool Collider::RefreshShape() const {
     const ShapeKey key{GetTransform().WorldVersion(), center, ShapeFields()};
-    // Bit for bit, member by member: a -0 is not a 0, and padding is never read.
-    const bool same = shapeKey_.transformVersion == key.transformVersion &&
-                      std::memcmp(&shapeKey_.center, &key.center, sizeof key.center) == 0 &&
-                      std::memcmp(&shapeKey_.fields, &key.fields, sizeof key.fields) == 0;
+    // Member by member, so padding is never read.
+    bool same = shapeKey_.transformVersion == key.transformVersion &&
+                SameBits(shapeKey_.center.x, key.center.x) &&
+                SameBits(shapeKey_.center.y, key.center.y) &&
+                SameBits(shapeKey_.center.z, key.center.z);
+    for (std::size_t i = 0; same && i < key.fields.size(); ++i)
+        same = SameBits(shapeKey_.fields[i], key.fields[i]);
     if (same) return false;
     shape_ = MakeWorldShape();
     bounds_ = physics::Bounds(shape_);

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/MakeRoom.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactDelivery.h"
 
@@ -58,6 +59,11 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.moving_ = true;
     collider.stillSteps_ = 0;
     moving_.push_back(&collider);
+    // Room for every collider to rest, made as they join (a scene's build), so that putting them
+    // to rest during the run allocates nothing.
+    const std::size_t all = colliders_.Size();
+    resting_.Reserve(all);
+    MakeRoom(settling_, all);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {

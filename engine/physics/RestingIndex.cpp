@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/MakeRoom.h"
 #include "engine/physics/VectorOps.h"
 
 namespace engine::physics {
@@ -49,8 +50,45 @@ bool RestingIndex::IsLong(const Aabb& b) const {
     return !(Hi(b) - Lo(b) <= kLongFactor * typical_);
 }
 
+void RestingIndex::Reserve(std::size_t volumes) {
+    for (auto* list : {&sorted_, &long_, &scratch_}) MakeRoom(*list, volumes);
+}
+
 void RestingIndex::Insert(std::vector<Volume>& added) {
     if (added.empty()) return;
+    // A few volumes coming to rest beside many are merged in along the axis chosen before; the
+    // axis and the typical extent are chosen afresh once the index has doubled since.
+    if (size_ + added.size() <= 2 * builtSize_) {
+        MergeIn(added);
+    } else {
+        Rebuild(added);
+    }
+    added.clear();
+}
+
+void RestingIndex::MergeIn(std::vector<Volume>& added) {
+    scratch_.clear();
+    for (const auto& v : added) Place(v, scratch_);
+    auto gone = [](const Entry& e) { return e.id == 0; };
+    std::erase_if(long_, gone);
+    std::erase_if(sorted_, gone);
+    std::sort(scratch_.begin(), scratch_.end(), ByLo);
+    // Merged from the back, in place: no second buffer to grow (keys are distinct by id).
+    std::size_t from = sorted_.size();
+    std::size_t left = scratch_.size();
+    sorted_.resize(from + left);
+    for (std::size_t to = sorted_.size(); left > 0;) {
+        if (from > 0 && ByLo(scratch_[left - 1], sorted_[from - 1])) {
+            sorted_[--to] = sorted_[--from];
+        } else {
+            sorted_[--to] = scratch_[--left];
+        }
+    }
+    size_ += added.size();
+    gone_ = 0;
+}
+
+void RestingIndex::Rebuild(std::vector<Volume>& added) {
     for (const Entry& e : sorted_)
         if (e.id != 0) added.push_back({e.id, e.box});
     for (const Entry& e : long_)
@@ -69,21 +107,25 @@ void RestingIndex::Insert(std::vector<Volume>& added) {
     sorted_.clear();
     long_.clear();
     longest_ = 0;
-    for (const auto& v : added) {
-        const Entry e{Lo(v.box), v.id, v.box};
-        if (IsLong(v.box)) {
-            long_.push_back(e);
-        } else {
-            sorted_.push_back(e);
-            longest_ = std::max(longest_, Hi(v.box) - Lo(v.box));
-        }
-    }
-    std::sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) {
-        return a.lo < b.lo || (a.lo == b.lo && a.id < b.id);
-    });
+    for (const auto& v : added) Place(v, sorted_);
+    std::sort(sorted_.begin(), sorted_.end(), ByLo);
     size_ = added.size();
+    builtSize_ = size_;
     gone_ = 0;
-    added.clear();
+}
+
+void RestingIndex::Place(const Volume& v, std::vector<Entry>& sortedOnes) {
+    const Entry e{Lo(v.box), v.id, v.box};
+    if (IsLong(v.box)) {
+        long_.push_back(e);
+    } else {
+        sortedOnes.push_back(e);
+        longest_ = std::max(longest_, Hi(v.box) - Lo(v.box));
+    }
+}
+
+bool RestingIndex::ByLo(const Entry& a, const Entry& b) {
+    return a.lo < b.lo || (a.lo == b.lo && a.id < b.id);
 }
 
 void RestingIndex::Erase(std::uint64_t id, const Aabb& box) {

@@ -7,6 +7,10 @@
 // Volumes far longer than the rest along the axis are kept apart and looked at by every query, so
 // that one long volume does not widen every search. A volume that leaves is only marked gone, and
 // the gaps are closed at the next Insert.
+//
+// The axis and what counts as long are chosen from every volume held when the index is sorted
+// anew; volumes that come to rest later are merged in along that axis until the index has
+// doubled, so a volume coming to rest costs a merge, not a sort of the whole track.
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +25,8 @@ class RestingIndex {
         Aabb box;
     };
 
+    // Room for `volumes` at rest, so that putting them to rest later allocates nothing.
+    void Reserve(std::size_t volumes);
     // Adds volumes (ids not yet in the index); `added` is left empty, its capacity kept.
     void Insert(std::vector<Volume>& added);
     // Takes out the volume of that id, indexed with that box.
@@ -40,7 +46,13 @@ class RestingIndex {
     [[nodiscard]] float Lo(const Aabb& b) const;
     [[nodiscard]] float Hi(const Aabb& b) const;
     [[nodiscard]] bool IsLong(const Aabb& b) const;
-    void Rebuild();
+    [[nodiscard]] static bool ByLo(const Entry& a, const Entry& b);
+    // Puts a long volume with the long ones, any other into `sortedOnes` (to be sorted in).
+    void Place(const Volume& v, std::vector<Entry>& sortedOnes);
+    // Sorts `added` in along the current axis.
+    void MergeIn(std::vector<Volume>& added);
+    // Chooses the axis and the typical extent for every volume held and `added`, and sorts anew.
+    void Rebuild(std::vector<Volume>& added);
 
     std::vector<Entry> sorted_;  // by (lo, id)
     std::vector<Entry> long_;
@@ -49,6 +61,7 @@ class RestingIndex {
     float longest_ = 0;  // the longest extent along the axis among sorted_, gone ones included
     float typical_ = 0;  // extents beyond a few times this are long
     std::size_t size_ = 0;
+    std::size_t builtSize_ = 0;  // size_ at the last Rebuild
     std::size_t gone_ = 0;
 };
 

@@ -23,6 +23,10 @@ float SqrDistanceSegmentBox(Vec3 a, Vec3 b, const BoxShape& box) {
     return SqrDistancePointBox(a + (b - a) * ((lo + hi) / 2), box);
 }
 
+bool SquareToWorld(const BoxShape& b) {
+    return b.axes[0] == Vec3{1, 0, 0} && b.axes[1] == Vec3{0, 1, 0} && b.axes[2] == Vec3{0, 0, 1};
+}
+
 // Separating axis test over the 3 + 3 face normals and the 9 edge cross products.
 bool BoxesOverlap(const BoxShape& p, const BoxShape& q) {
     const Vec3 d = q.centre - p.centre;
@@ -38,6 +42,10 @@ bool BoxesOverlap(const BoxShape& p, const BoxShape& q) {
     };
     for (const Vec3& axis : p.axes)
         if (separated(axis)) return false;
+    // Two boxes square to the world (the track's): every other axis is one of those three or its
+    // opposite, and its products with 0s and 1s are exact, so its test would only repeat one
+    // already passed.
+    if (SquareToWorld(p) && SquareToWorld(q)) return true;
     for (const Vec3& axis : q.axes)
         if (separated(axis)) return false;
     for (const Vec3& u : p.axes)

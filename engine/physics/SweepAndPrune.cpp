@@ -8,6 +8,15 @@ namespace engine::physics {
 
 void SweepAndPrune::FindPairs(const std::vector<Aabb>& bounds, std::vector<Pair>& out) {
     out.clear();
+    // A handful of volumes (a runner and what swings near it) are paired directly: the same pairs,
+    // without choosing an axis and sorting along it.
+    constexpr std::size_t kFew = 6;
+    if (bounds.size() <= kFew) {
+        for (std::uint32_t i = 0; i < bounds.size(); ++i)
+            for (std::uint32_t j = i + 1; j < bounds.size(); ++j)
+                if (bounds[i].Overlaps(bounds[j])) out.emplace_back(i, j);
+        return;
+    }
     const int axis = WidestAxis(bounds);
     const bool keepOrder = axis == axis_ && order_.size() == bounds.size();
     Refresh(bounds, axis);

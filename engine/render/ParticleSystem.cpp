@@ -17,14 +17,24 @@ std::uint32_t NextSeed() {
     return counter | 1u;
 }
 
+// Inactive ones included, in the order GetComponentsInChildren lists them; walked in place, so a
+// Play allocates nothing (playing and stopping change no object or component).
 template <class Fn>
 void ForSelfAndBelow(ParticleSystem& self, bool withChildren, Fn&& fn) {
     if (!withChildren) {
         fn(self);
         return;
     }
-    for (ParticleSystem* s : self.Object().GetComponentsInChildren<ParticleSystem>(true)) fn(*s);
+    self.Object().VisitDepthFirst([&](GameObject& o) {
+        for (const auto& c : o.Components())
+            if (auto* s = dynamic_cast<ParticleSystem*>(c.get()); s && !c->IsDestroyed()) fn(*s);
+        return true;
+    });
 }
+
+// Plays of a one-shot system that may overlap (a burst for each pick-up, a pick-up every few
+// tenths of a second) in the room made up front.
+constexpr double kOverlappingPlays = 4;
 
 }  // namespace
 
@@ -69,7 +79,22 @@ void ParticleSystem::SetFirstBurstCount(int count) {
 void ParticleSystem::OnEnabled() {
     if (awoken_) return;
     awoken_ = true;
+    particles_.reserve(PeakParticles());
     if (playOnAwake) PlaySelf();
+}
+
+// The particles a few overlapping plays put out at once, at most maxParticles: the room made when
+// the system is first enabled, so that a play in the middle of a run allocates nothing. A system
+// that outgrows it still grows, as a vector does.
+std::size_t ParticleSystem::PeakParticles() const {
+    double perCycle = std::ceil(std::max(rateOverTime, 0.0f) * std::max(duration, 0.0f)) + 1;
+    for (const Burst& b : bursts) perCycle += std::max(b.count, 0);
+    const double cycles = loop && duration > 0
+                              ? std::ceil(std::max(startLifetime, 0.0f) / duration) + 1
+                              : kOverlappingPlays;
+    const double cap = std::max(maxParticles, 0);
+    const double want = perCycle * cycles;
+    return static_cast<std::size_t>(want < cap ? want : cap);  // a field not a number: the cap
 }
 
 void ParticleSystem::OnFrame() {

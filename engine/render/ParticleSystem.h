@@ -73,6 +73,7 @@ class ParticleSystem : public Component {
     void Emit(int count);
     void EmitDue(float from, float to);
     void AgeParticles(float dt);
+    [[nodiscard]] std::size_t PeakParticles() const;
     [[nodiscard]] float NextUnit();  // uniform in [0, 1)
 
     std::vector<Particle> particles_;

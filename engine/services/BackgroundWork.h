@@ -20,6 +20,9 @@ class BackgroundWork {
     virtual void Run(std::function<void()> job, std::function<void()> finished) = 0;
     // Jobs handed over whose finished part has not run yet.
     [[nodiscard]] virtual int Pending() const { return 0; }
+    // Lets go of `held` away from the frame loop where there are threads, at once where there are
+    // none. Allocates nothing, so that something asked for every second can be let go of so.
+    virtual void Release(std::shared_ptr<const void> held) { held.reset(); }
 };
 
 class InlineWork final : public BackgroundWork {
@@ -32,9 +35,15 @@ class InlineWork final : public BackgroundWork {
 
 // Lets go of `held` (a finished web request, say) off the frame loop: giving a body of megabytes
 // back to the system can take the main thread milliseconds.
+// Held elsewhere too (a request the web service keeps for reuse), letting go frees nothing and is
+// done at once.
 template <class T>
 void ReleaseOffFrame(BackgroundWork& work, std::shared_ptr<T>&& held) {
-    work.Run([last = std::move(held)]() mutable { last.reset(); }, nullptr);
+    if (held.use_count() > 1) {
+        held.reset();
+        return;
+    }
+    work.Release(std::move(held));
 }
 
 }  // namespace engine

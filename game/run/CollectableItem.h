@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
-class CollectableItem : public engine::Component {
+class CollectableItem final : public engine::Component {
   public:
     // scene fields
     engine::Ref<engine::GameObject> parent;  // the item's root, with its Item

@@ -13,7 +13,7 @@
 #include "engine/Routine.h"
 #include "game/run/RichItemType.h"
 
-class Item : public engine::Component {
+class Item final : public engine::Component {
   public:
     // decided at the first frame
     bool isRich = false;

@@ -42,12 +42,16 @@ WebRequestHandle CurlWebRequests::Start(const std::string& url, WebRequestKind k
         r.error = std::move(*refusal);
         deliveries_.Finish(id, std::move(r));
     } else {
-        Submit({id, url, kind, origin});
+        job_.id = id;
+        job_.url.assign(url);
+        job_.kind = kind;
+        job_.origin = origin;
+        Submit();
     }
     return request;
 }
 
-void CurlWebRequests::Submit(WebJob job) {
+void CurlWebRequests::Submit() {
     if (!worker_) {
         // The thread loads libcurl itself, when a request needs it: no frame waits for it.
         worker_ = std::make_unique<CurlWorker>(
@@ -59,7 +63,7 @@ void CurlWebRequests::Submit(WebJob job) {
                 finish(outcome.id, std::move(outcome.result));
             });
     }
-    worker_->Submit(std::move(job));
+    worker_->Submit(job_);
 }
 
 }  // namespace platform::curl

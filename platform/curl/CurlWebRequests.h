@@ -36,12 +36,13 @@ class CurlWebRequests : public engine::net::WebRequests {
   private:
     engine::net::WebRequestHandle Start(const std::string& url, engine::net::WebRequestKind kind,
                                         engine::net::UrlOrigin origin);
-    void Submit(WebJob job);
+    void Submit();
 
     engine::net::WebLimits limits_;
     std::shared_ptr<PictureDecodes> decodes_;  // its sink holds the deliveries weakly
     net::RequestDeliveries deliveries_;        // expires overdue decodes at each delivery
-    std::unique_ptr<CurlWorker> worker_;       // last: joined before the rest goes; made on demand
+    WebJob job_;  // the job being handed over, its address's storage kept for the next one
+    std::unique_ptr<CurlWorker> worker_;  // last: joined before the rest goes; made on demand
 };
 
 }  // namespace platform::curl

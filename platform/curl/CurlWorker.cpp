@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Log.h"
 #include "platform/curl/HostLookup.h"
@@ -11,6 +12,15 @@ namespace platform::curl {
 namespace {
 
 constexpr int kIdlePollMs = 1000;  // a wake-up or a socket event ends the wait sooner
+// Jobs waiting at once, and the length of their addresses, that fit the room made up front.
+constexpr std::size_t kJobsAhead = 4;
+constexpr std::size_t kAddressAhead = 256;
+
+std::vector<WebJob> JobSlots() {
+    std::vector<WebJob> slots(kJobsAhead);
+    for (WebJob& slot : slots) slot.url.reserve(kAddressAhead);
+    return slots;
+}
 
 // The limits of a request that has already spent the time since `started` on its lookup, so
 // that it ends within its bounds however the time was divided.
@@ -35,6 +45,7 @@ void CurlWorker::Shared::Wake() {
 
 CurlWorker::CurlWorker(engine::net::WebLimits limits, Deliver deliver)
     : limits_(limits), deliver_(std::move(deliver)), proxied_(ProxyInEnvironment()) {
+    shared_->inbox = JobSlots();
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -47,19 +58,26 @@ CurlWorker::~CurlWorker() {
     thread_.join();
 }
 
-void CurlWorker::Submit(WebJob job) {
+void CurlWorker::Submit(const WebJob& job) {
     std::lock_guard lock(shared_->mutex);
-    shared_->inbox.push_back(std::move(job));
+    std::vector<WebJob>& inbox = shared_->inbox;
+    if (shared_->inboxCount == inbox.size()) inbox.emplace_back();
+    WebJob& slot = inbox[shared_->inboxCount++];
+    slot.id = job.id;
+    slot.url.assign(job.url);
+    slot.kind = job.kind;
+    slot.origin = job.origin;
     shared_->Wake();
 }
 
 void CurlWorker::Run() {
-    std::vector<WebJob> jobs;
+    std::vector<WebJob> jobs = JobSlots();
+    std::size_t count = 0;
     std::vector<std::pair<std::uint64_t, bool>> answers;
-    while (TakeWork(jobs, answers)) {
-        for (auto& job : jobs) Take(std::move(job));
+    while (TakeWork(jobs, count, answers)) {
+        // Each taken as a copy: the slot keeps its storage for a later job.
+        for (std::size_t i = 0; i < count; ++i) Take(jobs[i]);
         for (const auto& [id, found] : answers) Settle(id, found);
-        jobs.clear();
         answers.clear();
         HandOverSlowLookups();
         if (!multi_) continue;
@@ -79,13 +97,13 @@ void CurlWorker::Run() {
     shared_->multi = nullptr;  // lookups answering from now on find no handle to wake
 }
 
-bool CurlWorker::TakeWork(std::vector<WebJob>& jobs,
+bool CurlWorker::TakeWork(std::vector<WebJob>& jobs, std::size_t& count,
                           std::vector<std::pair<std::uint64_t, bool>>& answers) {
     std::unique_lock lock(shared_->mutex);
     if (!multi_) {
         // Without libcurl the thread sleeps here; with it, in the multi poll.
         const auto ready = [&] {
-            return shared_->stopping || !shared_->inbox.empty() || !shared_->answers.empty();
+            return shared_->stopping || shared_->inboxCount > 0 || !shared_->answers.empty();
         };
         if (const auto next = NextHandOver())
             shared_->wake.wait_until(lock, *next, ready);
@@ -94,6 +112,7 @@ bool CurlWorker::TakeWork(std::vector<WebJob>& jobs,
     }
     if (shared_->stopping) return false;
     jobs.swap(shared_->inbox);
+    count = std::exchange(shared_->inboxCount, 0);
     answers.swap(shared_->answers);
     return true;
 }
@@ -224,8 +243,7 @@ void CurlWorker::DropAll() {
     std::size_t waiting = 0;
     {
         std::lock_guard lock(shared_->mutex);
-        waiting = shared_->inbox.size();
-        shared_->inbox.clear();
+        waiting = std::exchange(shared_->inboxCount, 0);
         shared_->answers.clear();
     }
     const std::size_t ended = running_.size() + waiting + lookups_.size();

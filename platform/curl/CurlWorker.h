@@ -42,8 +42,8 @@ class CurlWorker {
     CurlWorker(const CurlWorker&) = delete;
     CurlWorker& operator=(const CurlWorker&) = delete;
 
-    // From any thread.
-    void Submit(WebJob job);
+    // From any thread. The job is copied into storage kept from one request to the next.
+    void Submit(const WebJob& job);
 
   private:
     // What the thread shares with the callers and with lookups still running, which may outlive
@@ -51,7 +51,11 @@ class CurlWorker {
     struct Shared {
         std::mutex mutex;              // guards everything here
         std::condition_variable wake;  // the thread's wait while libcurl is not loaded
+        // The first inboxCount of inbox wait; the thread swaps the list with its own, so that
+        // both keep their slots' storage and a steady stream of requests allocates nothing on
+        // the callers' side.
         std::vector<WebJob> inbox;
+        std::size_t inboxCount = 0;
         std::vector<std::pair<std::uint64_t, bool>> answers;  // finished lookups: job, found
         CURLM* multi = nullptr;  // once set, the thread waits in its poll: wake-ups go there
         bool stopping = false;
@@ -65,7 +69,8 @@ class CurlWorker {
 
     void Run();
     // Waits for work; false once the worker is stopping.
-    bool TakeWork(std::vector<WebJob>& jobs, std::vector<std::pair<std::uint64_t, bool>>& answers);
+    bool TakeWork(std::vector<WebJob>& jobs, std::size_t& count,
+                  std::vector<std::pair<std::uint64_t, bool>>& answers);
     void Take(WebJob job);
     void Settle(std::uint64_t id, bool found);
     void HandOverSlowLookups();

@@ -1,6 +1,9 @@
 #pragma once
-// Vibration on a device without a motor: every request is recorded with the game time it came at,
-// and a test can make the next request fail.
+// Vibration on a device without a motor: every request is counted, the latest ones are kept with
+// the game time each came at, and a test can make the next request fail. The kept ones live in a
+// ring of fixed size, so that a long session's vibrations allocate nothing.
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,9 +16,10 @@ namespace platform {
 class RecordingVibrator final : public engine::Vibrator {
   public:
     struct Request {
-        double gameTime;
-        bool failed;
+        double gameTime = 0;
+        bool failed = false;
     };
+    static constexpr std::size_t kKept = 256;
 
     explicit RecordingVibrator(const engine::Time& gameTime) : gameTime_(gameTime) {}
 
@@ -23,11 +27,15 @@ class RecordingVibrator final : public engine::Vibrator {
     void Vibrate() override;
 
     void FailNext(std::string message) { failNext_ = std::move(message); }
-    [[nodiscard]] const std::vector<Request>& Requests() const { return requests_; }
+    // Requests made so far, failed ones included.
+    [[nodiscard]] std::size_t Count() const { return count_; }
+    // The latest kKept requests (every one, in a test), oldest first.
+    [[nodiscard]] std::vector<Request> Recent() const;
 
   private:
     const engine::Time& gameTime_;
-    std::vector<Request> requests_;
+    std::array<Request, kKept> kept_{};  // request n at n % kKept
+    std::size_t count_ = 0;
     std::optional<std::string> failNext_;
 };
 

@@ -8,17 +8,24 @@
 
 namespace platform {
 
+// Room for the releases of a few frames, made up front.
+constexpr std::size_t kReleasesAhead = 16;
+
 WorkerThread::WorkerThread(engine::Engine& engine, Delivery delivery)
-    : engine_(engine), delivery_(delivery) {}
+    : engine_(engine), delivery_(delivery) {
+    releases_.reserve(kReleasesAhead);
+    releasing_.reserve(kReleasesAhead);
+}
 
 WorkerThread::~WorkerThread() {
     {
         const std::lock_guard lock(*mutex_);
-        if (!thread_.joinable()) return;  // never given a job
+        if (!thread_.joinable()) return;  // never given a job or a release
         stopping_ = true;
         for (auto& job : jobs_)
             if (job.ticket) job.ticket->state = Ticket::State::Dropped;
         jobs_.clear();
+        releases_.clear();
     }
     settled_->notify_all();
     wake_.notify_all();
@@ -45,6 +52,16 @@ void WorkerThread::Run(std::function<void()> job, std::function<void()> finished
     if (delivery_ == Delivery::OnNextFrame) PostFinished(std::move(ticket), std::move(finished));
 }
 
+void WorkerThread::Release(std::shared_ptr<const void> held) {
+    {
+        const std::lock_guard lock(*mutex_);
+        if (stopping_) return;
+        if (!thread_.joinable()) thread_ = std::thread([this] { Serve(); });
+        releases_.push_back(std::move(held));
+    }
+    wake_.notify_one();
+}
+
 void WorkerThread::PostFinished(std::shared_ptr<Ticket> ticket, std::function<void()> finished) {
     engine_.Post([ticket = std::move(ticket), pending = pending_, mutex = mutex_,
                   settled = settled_, finished = std::move(finished)] {
@@ -68,8 +85,15 @@ void WorkerThread::Settle(Ticket& ticket, Ticket::State state) {
 void WorkerThread::Serve() {
     std::unique_lock lock(*mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty() || !releases_.empty(); });
         if (stopping_) return;
+        if (!releases_.empty()) {
+            releasing_.swap(releases_);
+            lock.unlock();
+            releasing_.clear();
+            lock.lock();
+            continue;
+        }
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();

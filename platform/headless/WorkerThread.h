@@ -9,7 +9,8 @@
 //   readings that take well under a frame.
 // - WhenDone (work whose result the game's state never reads, such as opening the sound device):
 //   at step (a) of the first frame after the job ends; never waited for.
-// A job with no finished part (a release off the frame loop) is never waited for.
+// A job with no finished part is never waited for. A release (Release) is no job: it is let go of
+// on the thread between jobs, through lists whose storage is kept, so it allocates nothing.
 //
 // Destroying it drops the jobs still waiting (their finished parts never run), lets the running
 // one end and joins the thread.
@@ -20,6 +21,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/services/BackgroundWork.h"
@@ -35,6 +37,7 @@ class WorkerThread final : public engine::BackgroundWork {
     WorkerThread& operator=(const WorkerThread&) = delete;
 
     void Run(std::function<void()> job, std::function<void()> finished) override;
+    void Release(std::shared_ptr<const void> held) override;
     [[nodiscard]] int Pending() const override { return *pending_; }  // main thread only
 
   private:
@@ -59,11 +62,13 @@ class WorkerThread final : public engine::BackgroundWork {
     std::shared_ptr<std::condition_variable> settled_ = std::make_shared<std::condition_variable>();
     std::condition_variable wake_;
     std::deque<Job> jobs_;
+    std::vector<std::shared_ptr<const void>> releases_;   // handed over, under the mutex
+    std::vector<std::shared_ptr<const void>> releasing_;  // the thread's own, being let go of
     bool stopping_ = false;
     // Counted on the main thread: up in Run, down when a finished part has run or been dropped
     // (which may be after this object is gone, hence shared).
     std::shared_ptr<int> pending_ = std::make_shared<int>(0);
-    std::thread thread_;  // started with the first job
+    std::thread thread_;  // started with the first job or release
 };
 
 }  // namespace platform

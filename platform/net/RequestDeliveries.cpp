@@ -1,19 +1,64 @@
 #include "platform/net/RequestDeliveries.h"
 
+#include <algorithm>
+
 namespace platform::net {
 
+using engine::net::WebRequest;
+using engine::net::WebRequestKind;
 using engine::net::WebResult;
+
+namespace {
+
+// Room made up front, for the few requests a game has in flight at once.
+constexpr std::size_t kListsAhead = 8;
+// Completed requests kept aside, and the largest result one may hold: more would keep a body's
+// memory alive that the game meant to give back.
+constexpr std::size_t kSpares = 4;
+constexpr std::size_t kSpareResultBytes = 4096;
+
+bool WorthKeeping(const WebRequest& request) {
+    const WebResult& r = request.Result();
+    return request.Kind() == WebRequestKind::Text && !r.picture &&
+           r.text.capacity() + r.error.capacity() <= kSpareResultBytes;
+}
+
+}  // namespace
 
 RequestDeliveries::RequestDeliveries(engine::Engine& engine, BeforeDelivery beforeDelivery)
     : engine_(engine), mailbox_(std::make_shared<Mailbox>()) {
     mailbox_->beforeDelivery = std::move(beforeDelivery);
+    mailbox_->finished.reserve(kListsAhead);
+    mailbox_->delivering.reserve(kListsAhead);
+    mailbox_->inFlight.reserve(kListsAhead);
+    mailbox_->spare.reserve(kSpares);
+}
+
+std::shared_ptr<WebRequest> RequestDeliveries::TakeSpare(Mailbox& mailbox, const std::string& url,
+                                                         WebRequestKind kind) {
+    // Held by nobody else: no other thread can reach it either, so it is ours to change.
+    const auto free =
+        std::find_if(mailbox.spare.begin(), mailbox.spare.end(),
+                     [](const std::shared_ptr<WebRequest>& r) { return r.use_count() == 1; });
+    if (free == mailbox.spare.end()) return nullptr;
+    std::shared_ptr<WebRequest> request = std::move(*free);
+    mailbox.spare.erase(free);
+    request->Renew(url, kind);
+    return request;
+}
+
+void RequestDeliveries::KeepSpare(Mailbox& mailbox, std::shared_ptr<WebRequest> request) {
+    if (!WorthKeeping(*request)) return;
+    if (mailbox.spare.size() == kSpares) mailbox.spare.erase(mailbox.spare.begin());
+    mailbox.spare.push_back(std::move(request));
 }
 
 std::pair<std::uint64_t, engine::net::WebRequestHandle> RequestDeliveries::Begin(
     const std::string& url, engine::net::WebRequestKind kind) {
-    auto request = std::make_shared<engine::net::WebRequest>(url, kind);
+    std::shared_ptr<WebRequest> request = TakeSpare(*mailbox_, url, kind);
+    if (!request) request = std::make_shared<WebRequest>(url, kind);
     const std::uint64_t id = mailbox_->nextId++;
-    mailbox_->inFlight.emplace(id, request);
+    mailbox_->inFlight.emplace_back(id, request);
     if (!mailbox_->deliveryPosted) {
         mailbox_->deliveryPosted = true;
         Schedule(engine_, mailbox_);
@@ -48,18 +93,21 @@ void RequestDeliveries::Deliver(engine::Engine& engine, const std::weak_ptr<Mail
     const auto mailbox = weak.lock();
     if (!mailbox) return;  // the service is gone
     if (mailbox->beforeDelivery) mailbox->beforeDelivery();
-    std::vector<std::pair<std::uint64_t, WebResult>> finished;
     {
         std::lock_guard lock(mailbox->mutex);
-        finished.swap(mailbox->finished);
+        mailbox->delivering.swap(mailbox->finished);
     }
-    for (auto& [id, result] : finished) {
-        auto it = mailbox->inFlight.find(id);
-        if (it == mailbox->inFlight.end()) continue;
-        const auto request = std::move(it->second);
-        mailbox->inFlight.erase(it);
+    auto& inFlight = mailbox->inFlight;
+    for (auto& [id, result] : mailbox->delivering) {
+        const auto it = std::find_if(inFlight.begin(), inFlight.end(),
+                                     [id = id](const auto& entry) { return entry.first == id; });
+        if (it == inFlight.end()) continue;
+        std::shared_ptr<WebRequest> request = std::move(it->second);
+        inFlight.erase(it);
         request->Complete(std::move(result));
+        KeepSpare(*mailbox, std::move(request));
     }
+    mailbox->delivering.clear();
     mailbox->deliveryPosted = !mailbox->inFlight.empty();
     if (mailbox->deliveryPosted) Schedule(engine, weak);
 }

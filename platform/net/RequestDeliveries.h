@@ -6,9 +6,12 @@
 // engine completes it on the main thread. The delivery event is posted only while requests are in
 // flight, so an idle app pays nothing per frame. Requests still in flight when this goes never
 // complete, and results finished after that are dropped.
+//
+// A request asked for again and again (the connectivity probe, every second) allocates nothing on
+// the frame loop once it runs: the lists keep their storage, and a completed request with a small
+// result is kept aside, to be made anew for a later request once the game has let go of it.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,13 +51,20 @@ class RequestDeliveries {
         std::mutex mutex;
         std::vector<std::pair<std::uint64_t, engine::net::WebResult>> finished;  // any thread
         // main thread only
-        std::map<std::uint64_t, std::shared_ptr<engine::net::WebRequest>> inFlight;
+        std::vector<std::pair<std::uint64_t, engine::net::WebResult>> delivering;
+        std::vector<std::pair<std::uint64_t, std::shared_ptr<engine::net::WebRequest>>> inFlight;
+        std::vector<std::shared_ptr<engine::net::WebRequest>> spare;  // oldest first
         std::uint64_t nextId = 1;
         bool deliveryPosted = false;
         BeforeDelivery beforeDelivery;
     };
 
     static void Put(Mailbox& mailbox, std::uint64_t id, engine::net::WebResult result);
+    // A kept request nobody else holds, made anew; null when there is none.
+    static std::shared_ptr<engine::net::WebRequest> TakeSpare(Mailbox& mailbox,
+                                                              const std::string& url,
+                                                              engine::net::WebRequestKind kind);
+    static void KeepSpare(Mailbox& mailbox, std::shared_ptr<engine::net::WebRequest> request);
     static void Schedule(engine::Engine& engine, const std::weak_ptr<Mailbox>& weak);
     static void Deliver(engine::Engine& engine, const std::weak_ptr<Mailbox>& weak);
 

@@ -122,7 +122,7 @@ void AudioBackend::SyncChannel(Channel& channel, engine::AudioSource& source) {
     if (state_ != State::Open) {
         // The device is still opening: the clip is asked for and waits; one-shots are dropped.
         if (wanted && source.clip) Chunk(*source.clip);
-        (void)source.NewOneShots(channel.oneShots);
+        source.ForEachNewOneShot(channel.oneShots, [](const engine::AudioSource::OneShot&) {});
         return;
     }
     bool pending = false;  // the clip is still being made: its play waits for it
@@ -148,12 +148,12 @@ void AudioBackend::SyncChannel(Channel& channel, engine::AudioSource& source) {
     if (!pending) channel.serial = source.PlaySerial();
 
     std::erase_if(channel.voices, [](const Voice& v) { return !Mix_Playing(v.channel); });
-    for (const engine::AudioSource::OneShot& shot : source.NewOneShots(channel.oneShots)) {
+    source.ForEachNewOneShot(channel.oneShots, [&](const engine::AudioSource::OneShot& shot) {
         Mix_Chunk* chunk = Chunk(*shot.clip);
-        if (!chunk) continue;
+        if (!chunk) return;
         const int voice = Mix_PlayChannel(-1, chunk, 0);
         if (voice >= 0) channel.voices.push_back({voice, shot.volumeScale});
-    }
+    });
     for (const Voice& v : channel.voices)
         Mix_Volume(v.channel, MixVolume(source.Volume() * v.volumeScale));
 }

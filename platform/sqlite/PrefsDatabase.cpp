@@ -338,6 +338,10 @@ PrefsOpenResult PrefsDatabase::ReadRows(sqlite3* db) {
     return result;
 }
 
+void PrefsDatabase::StopFlushingToDisk() {
+    (void)Exec(db_.get(), "PRAGMA synchronous=OFF");
+}
+
 bool PrefsDatabase::Prepare(std::string& error) {
     const auto prepare = [&](const char* sql, SqliteStatement& out) {
         sqlite3_stmt* raw = nullptr;

@@ -56,6 +56,9 @@ class PrefsDatabase {
     // the transaction did not commit, which leaves the file as it was.
     [[nodiscard]] bool Apply(const PrefsChanges& changes, std::string& error);
 
+    // From now on nothing waits for the disk (for a store nobody keeps past the process).
+    void StopFlushingToDisk();
+
   private:
     explicit PrefsDatabase(SqliteConnection db) : db_(std::move(db)) {}
     [[nodiscard]] static std::unique_ptr<PrefsDatabase> Make(const std::filesystem::path& file);

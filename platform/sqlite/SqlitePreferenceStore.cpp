@@ -19,15 +19,15 @@ namespace fs = std::filesystem;
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, LogSink log)
-    : file_(std::move(file)), log_(std::move(log)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, LogSink log, DiskFlush diskFlush)
+    : file_(std::move(file)), log_(std::move(log)), diskFlush_(diskFlush) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& dir,
-                                                                   LogSink log) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& dir, LogSink log,
+                                                                   DiskFlush diskFlush) {
     auto store = std::unique_ptr<SqlitePreferenceStore>(
-        new SqlitePreferenceStore(dir / kFileName, std::move(log)));
+        new SqlitePreferenceStore(dir / kFileName, std::move(log), diskFlush));
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
@@ -72,8 +72,9 @@ void SqlitePreferenceStore::ConnectAfterMovingAside(const std::string& damage) {
 }
 
 void SqlitePreferenceStore::StartWriter(std::unique_ptr<PrefsDatabase> database) {
-    if (database)
-        writer_ = std::make_unique<PrefsWriter>(std::move(database), file_.string(), log_);
+    if (!database) return;
+    if (diskFlush_ == DiskFlush::Never) database->StopFlushingToDisk();
+    writer_ = std::make_unique<PrefsWriter>(std::move(database), file_.string(), log_);
 }
 
 void SqlitePreferenceStore::GoOnInMemory(const std::string& what, const std::string& reason) {

@@ -28,9 +28,14 @@ class SqlitePreferenceStore final : public engine::CachedPreferenceStore {
 
     static constexpr const char* kFileName = "prefs.sqlite";
 
+    // Whether a write waits for the disk at the store's flush points. A store in a folder removed
+    // when the process ends (a scripted run's) keeps nothing past the process, so it never does.
+    enum class DiskFlush { AtCheckpoints, Never };
+
     // Creates `dir` if missing. Always gives a working store; see IsPersistent().
     [[nodiscard]] static std::unique_ptr<SqlitePreferenceStore> Open(
-        const std::filesystem::path& dir, LogSink log);
+        const std::filesystem::path& dir, LogSink log,
+        DiskFlush diskFlush = DiskFlush::AtCheckpoints);
 
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -44,7 +49,7 @@ class SqlitePreferenceStore final : public engine::CachedPreferenceStore {
     [[nodiscard]] const std::filesystem::path& FilePath() const { return file_; }
 
   private:
-    SqlitePreferenceStore(std::filesystem::path file, LogSink log);
+    SqlitePreferenceStore(std::filesystem::path file, LogSink log, DiskFlush diskFlush);
 
     void Connect();
     void ConnectAfterMovingAside(const std::string& damage);
@@ -58,6 +63,7 @@ class SqlitePreferenceStore final : public engine::CachedPreferenceStore {
 
     std::filesystem::path file_;
     LogSink log_;
+    DiskFlush diskFlush_;
     std::unique_ptr<PrefsWriter> writer_;  // null when writes stay in memory
 };
 

@@ -123,15 +123,19 @@ void OpenAlAudio::SyncChannel(Channel& channel, engine::AudioSource& source) {
     channel.serial = source.PlaySerial();
 
     std::erase_if(channel.voices, [](const Voice& v) { return !Playing(v.source); });
-    for (const engine::AudioSource::OneShot& shot : source.NewOneShots(channel.oneShots)) {
-        const ALuint v = FreePoolVoice();
-        if (!v) break;
+    bool voicesLeft = true;  // once the pool is used up, the rest of the new ones go unheard
+    source.ForEachNewOneShot(channel.oneShots, [&](const engine::AudioSource::OneShot& shot) {
+        const ALuint v = voicesLeft ? FreePoolVoice() : 0;
+        if (!v) {
+            voicesLeft = false;
+            return;
+        }
         float made = 0;
         const ALuint buffer = Buffer(*shot.clip, made);
         alSourcei(v, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcePlay(v);
         channel.voices.push_back({v, shot.volumeScale});
-    }
+    });
     for (const Voice& v : channel.voices)
         alSourcef(v.source, AL_GAIN, engine::Clamp01(source.Volume() * v.volumeScale));
 }

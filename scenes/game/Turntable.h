@@ -11,6 +11,10 @@ class Turntable : public engine::Component {
     float degreesPerSecond = 90;
     float bob = 0.08f;  // world units up and down
 
+    // Its turn and lift follow from the clock alone: far from the runner it may skip frames (so
+    // a track of any length turns only the items near the runner).
+    static constexpr bool kSleepsOutOfFocus = true;
+
     void OnCreated() override;
     void OnFrame() override;
 

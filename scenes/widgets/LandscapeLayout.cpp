@@ -21,13 +21,14 @@ bool Same(const engine::Rect& a, const engine::Rect& b) {
 void LandscapeLayout::OnFrame() {
     const engine::Screen& screen = GetEngine().screen;
     const bool sideways = screen.width > screen.height;
-    auto* canvas = GetComponent<engine::ui::Canvas>();
-    if (!canvas) return;
-    // A new size or a new safe area lays the screen out again.
+    // A new size or a new safe area lays the screen out again (the canvas is looked up only
+    // then: the screen keeps its size frame after frame).
     const engine::Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     if (laidOutFor_ && Same(*laidOutFor_, screen.safeArea) && sizeFor_.x == size.x &&
         sizeFor_.y == size.y)
         return;
+    auto* canvas = GetComponent<engine::ui::Canvas>();
+    if (!canvas) return;
     laidOutFor_ = screen.safeArea;
     sizeFor_ = size;
     Restore();

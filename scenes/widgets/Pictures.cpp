@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -32,18 +34,54 @@ constexpr Color kCoinRim{0.8f, 0.5f, 0.05f, 1};
 constexpr Color kCoinShine{1, 0.95f, 0.7f, 1};
 constexpr Color kOffRed{0.88f, 0.22f, 0.3f, 1};
 
-bool InPolygon(const std::vector<Vec2>& poly, Vec2 p) {
-    bool inside = false;
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const Vec2 a = poly[i], b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
+// Even-odd rule: a point is inside when a ray from it to the right crosses the edges an odd number
+// of times. Which edges a row crosses, and where, depends on the row alone, and a picture is
+// painted row by row (two sample rows in turn): the crossings of the last two rows are kept, so
+// each sample only counts those to its right, with the same arithmetic as testing every edge.
+class PolygonShape {
+  public:
+    explicit PolygonShape(std::vector<Vec2> poly) : poly_(std::move(poly)) {
+        for (Row& row : rows_) row.crossings.reserve(poly_.size());
     }
-    return inside;
-}
+
+    bool operator()(Vec2 p) {
+        bool inside = false;
+        for (const float x : RowAt(p.y).crossings)
+            if (p.x < x) inside = !inside;
+        return inside;
+    }
+
+  private:
+    struct Row {
+        std::uint32_t y = 0;  // its bits
+        bool known = false;
+        std::vector<float> crossings;
+    };
+
+    const Row& RowAt(float y) {
+        const auto bits = std::bit_cast<std::uint32_t>(y);
+        for (const Row& row : rows_)
+            if (row.known && row.y == bits) return row;
+        Row& row = rows_[next_];
+        next_ = (next_ + 1) % rows_.size();
+        row.y = bits;
+        row.known = true;
+        row.crossings.clear();
+        for (std::size_t i = 0, j = poly_.size() - 1; i < poly_.size(); j = i++) {
+            const Vec2 a = poly_[i], b = poly_[j];
+            if ((a.y > y) != (b.y > y))
+                row.crossings.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
+        }
+        return row;
+    }
+
+    std::vector<Vec2> poly_;
+    std::array<Row, 2> rows_;
+    std::size_t next_ = 0;
+};
 
 Shape Polygon(std::vector<Vec2> poly) {
-    return [poly = std::move(poly)](Vec2 p) { return InPolygon(poly, p); };
+    return PolygonShape(std::move(poly));
 }
 
 Shape Box(float x0, float y0, float x1, float y1) {

@@ -83,5 +83,18 @@ TEST_F(FocusSleepTest, ASleeperDisabledOrDestroyedIsNeverWokenAndOneMovedIntoFoc
     EXPECT_THAT(OneFrame(), ElementsAre("hidden"));
 }
 
+TEST_F(FocusSleepTest, ACatchUpCallsTheSleepersOnceAndLeavesThemAsleep) {
+    At<Sleepy>("near", 5);
+    At<Sleepy>("far", 100);
+    At<Sleepy>("farther", 200);
+    Frames();
+    engine.SetFocus({0, 20});
+    EXPECT_THAT(OneFrame(), ElementsAre("near"));
+    journal.clear();
+    engine.CatchUpSleepers();
+    EXPECT_THAT(journal, ElementsAre("far", "farther"));
+    EXPECT_THAT(OneFrame(), ElementsAre("near"));
+}
+
 }  // namespace
 }  // namespace engine::test

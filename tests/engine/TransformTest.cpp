@@ -2,6 +2,10 @@
 // angles read back in [0, 360).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "tests/engine/EngineTestSupport.h"
 
@@ -141,6 +145,87 @@ INSTANTIATE_TEST_SUITE_P(Cases, EulerTest,
                                            EulerCase{{0, 0, -90}, {0, 0, 270}},
                                            EulerCase{{0, 0, 370}, {0, 0, 10}},
                                            EulerCase{{0, 0, 720}, {0, 0, 0}}));
+
+// The turns of objects that are not turned, angles already within a turn and angles of 0 take
+// short cuts; each must give the very bits the full arithmetic gives, or a level would play out
+// differently. The references below are that arithmetic, written out.
+std::uint32_t Bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
+
+void ExpectSameBits(Vec3 actual, Vec3 expected) {
+    EXPECT_EQ(Bits(actual.x), Bits(expected.x)) << actual.x << " vs " << expected.x;
+    EXPECT_EQ(Bits(actual.y), Bits(expected.y)) << actual.y << " vs " << expected.y;
+    EXPECT_EQ(Bits(actual.z), Bits(expected.z)) << actual.z << " vs " << expected.z;
+}
+
+TEST(TransformTurnTest, NoTurnLeavesEveryVectorAsTheFullProductDoes) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+    const Quat none{};
+    for (const Vec3 v : {Vec3{0, 0, 0}, Vec3{-0.0f, -0.0f, -0.0f}, Vec3{-0.0f, 1, -0.0f},
+                         Vec3{0, -0.0f, -2.5f}, Vec3{kTiny, -kTiny, 3.4e38f},
+                         Vec3{-1e-30f, 1e30f, 0.1f}, Vec3{kInf, 0, -0.0f}, Vec3{1, -kInf, 2}}) {
+        const Quat full = none * Quat{0, v.x, v.y, v.z} * none.Inverse();
+        ExpectSameBits(none.Rotate(v), {full.x, full.y, full.z});
+    }
+    // A turn that only looks like none (a -0 in it) takes the full way.
+    const Quat negativeZero{1, -0.0f, 0, 0};
+    const Vec3 v{-0.0f, 2, -0.0f};
+    const Quat full = negativeZero * Quat{0, v.x, v.y, v.z} * negativeZero.Inverse();
+    ExpectSameBits(negativeZero.Rotate(v), {full.x, full.y, full.z});
+}
+
+TEST_F(TransformTest, AnglesReadAndTurnAsTheFullArithmeticDoes) {
+    auto axisAngle = [](float ax, float ay, float az, float degrees) {
+        const float half = degrees * kDeg2Rad * 0.5f;
+        return Quat{std::cos(half), ax * std::sin(half), ay * std::sin(half), az * std::sin(half)};
+    };
+    auto wrap = [](float degrees) {
+        float d = std::fmod(degrees, 360.0f);
+        if (d < 0) d += 360.0f;
+        if (360.0f - d < 1e-4f) d = 0;
+        return d;
+    };
+    Transform& t = Object("Wheel").GetTransform();
+    for (const float a : {0.0f, -0.0f, 1e-5f, 89.99f, 359.99997f, 359.9f, 360.0f, 725.5f, -30.0f}) {
+        for (const Vec3 e : {Vec3{0, a, 0}, Vec3{a, 0, -0.0f}, Vec3{-0.0f, 0, a}}) {
+            t.SetLocalEulerAngles(e);
+            ExpectSameBits(t.LocalEulerAngles(), {wrap(e.x), wrap(e.y), wrap(e.z)});
+            const Quat q = Quat::FromEuler(e);
+            const Quat full =
+                axisAngle(0, 1, 0, e.y) * axisAngle(1, 0, 0, e.x) * axisAngle(0, 0, 1, e.z);
+            ExpectSameBits({q.x, q.y, q.z}, {full.x, full.y, full.z});
+            EXPECT_EQ(Bits(q.w), Bits(full.w));
+        }
+    }
+}
+
+// A chain of plain levels (no turn, scale 1) with turned and scaled ones between: world points
+// come out with the bits of each level's values applied in turn, the way the full product does.
+TEST_F(TransformTest, PointsThroughPlainLevelsKeepTheBitsOfTheFullArithmetic) {
+    GameObject& a = Object("A", &child);
+    GameObject& b = Object("B", &a);
+    GameObject& c = Object("C", &b);
+    a.GetTransform().SetLocalPosition({-0.0f, 0.1f, 3.3f});
+    b.GetTransform().SetLocalPosition({0.7f, -0.0f, -1e-30f});
+    b.GetTransform().SetLocalScale({1, 0.5f, 1});
+    c.GetTransform().SetLocalPosition({-0.0f, -0.0f, 12.5f});
+    auto full = [](const GameObject& leaf, Vec3 p) {
+        for (const GameObject* o = &leaf; o; o = o->Parent()) {
+            const Transform& t = o->GetTransform();
+            const Vec3 s = Scale(p, t.LocalScale());
+            const Quat r = t.LocalRotation() * Quat{0, s.x, s.y, s.z} * t.LocalRotation().Inverse();
+            p = t.LocalPosition() + Vec3{r.x, r.y, r.z};
+        }
+        return p;
+    };
+    for (const Vec3 p : {Vec3{0, 0, 0}, Vec3{-0.0f, 0.25f, -0.0f}, Vec3{1e-38f, -3, 7}}) {
+        ExpectSameBits(c.GetTransform().TransformPoint(p), full(c, p));
+        ExpectSameBits(b.GetTransform().TransformPoint(p), full(b, p));
+    }
+    ExpectSameBits(c.GetTransform().Position(), full(b, c.GetTransform().LocalPosition()));
+}
 
 }  // namespace
 }  // namespace engine::test

@@ -1,6 +1,7 @@
 // Documents read on the worker thread: the record comes back on the frame loop, many readings in
 // flight finish in order, and a worker destroyed with jobs waiting drops them without posting
-// anything after it is gone. Run under ThreadSanitizer too.
+// anything after it is gone; what is handed over to be let go of goes on the worker's thread.
+// Run under ThreadSanitizer too.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -85,6 +86,28 @@ TEST(WorkerThread, EachDeliveryLandsOnItsFrame) {
         EXPECT_TRUE(finished);
         EXPECT_EQ(worker.Pending(), 0);
     }
+}
+
+// A finished download let go of between jobs, on the worker's thread, while a long reading runs
+// meanwhile in its turn.
+TEST(WorkerThread, ReleasesGoOnTheWorkersThread) {
+    struct Marker {
+        explicit Marker(std::atomic<std::thread::id>& where) : where_(where) {}
+        ~Marker() { where_ = std::this_thread::get_id(); }
+        std::atomic<std::thread::id>& where_;
+    };
+    engine::Engine engine;
+    platform::WorkerThread worker(engine);
+    std::vector<std::atomic<std::thread::id>> where(3);
+    for (auto& w : where) engine::ReleaseOffFrame(worker, std::make_shared<const Marker>(w));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (where.back() == std::thread::id() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const auto& w : where) {
+        EXPECT_NE(w.load(), std::thread::id()) << "never let go of";
+        EXPECT_NE(w.load(), std::this_thread::get_id()) << "let go of on the frame loop";
+    }
+    EXPECT_EQ(worker.Pending(), 0);
 }
 
 TEST(WorkerThread, ADestroyedWorkerDropsWhatWaitsAndPostsNothingAfter) {

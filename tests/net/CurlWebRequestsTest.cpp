@@ -140,6 +140,41 @@ TEST_F(CurlWebRequests, ResultsArriveOnlyInsideAFrameAndFramesGoOnMeanwhile) {
     EXPECT_EQ(web.InFlight(), 0);
 }
 
+// Asked again and again, as the connectivity probe asks, a request is made in the storage of an
+// earlier one, but only of one nobody holds any more: a request the game still holds keeps its
+// answer, and one with a long body is given back rather than kept.
+TEST_F(CurlWebRequests, AskingAgainReusesOnlyRequestsNobodyHolds) {
+    WebRequestHandle first = web.GetText(server.Url("/missing"), UrlOrigin::Document);
+    FramesUntilDone(first);
+    const std::weak_ptr<const engine::net::WebRequest> firstKept = first;
+
+    const auto second = web.GetText(server.Url("/good"), UrlOrigin::Document);
+    EXPECT_NE(second.get(), first.get());
+    FramesUntilDone(second);
+    EXPECT_EQ(first->Url(), server.Url("/missing"));
+    EXPECT_EQ(first->Status(), 404);
+    EXPECT_EQ(first->Text(), "no such page");
+
+    const engine::net::WebRequest* const firstStorage = first.get();
+    first.reset();
+    ASSERT_FALSE(firstKept.expired());
+    const auto third = web.GetText(server.Url("/good"), UrlOrigin::Document);
+    EXPECT_EQ(third.get(), firstStorage);
+    EXPECT_FALSE(third->IsDone());
+    EXPECT_EQ(third->Url(), server.Url("/good"));
+    FramesUntilDone(third);
+    EXPECT_EQ(third->Status(), 200);
+    EXPECT_EQ(third->Text(), net_test::WebTestServer::kGoodJson);
+    EXPECT_THAT(third->Error(), IsEmpty());
+
+    WebRequestHandle page = web.GetText(server.Url("/long-page"), UrlOrigin::Document);
+    FramesUntilDone(page);
+    EXPECT_EQ(page->Text().size(), 16u * 1024);
+    const std::weak_ptr<const engine::net::WebRequest> pageKept = page;
+    page.reset();
+    EXPECT_TRUE(pageKept.expired());
+}
+
 TEST_F(CurlWebRequests, ShutdownWithRequestsInFlightJoinsAndLeavesThemPending) {
     WebRequestHandle hanging;
     WebRequestHandle dripping;

@@ -42,6 +42,7 @@ class WebTestServer {
         Route("/big-picture", PngBytes(64, 8), "image/png");
         Route("/not-picture", "<html>surely a picture</html>", "image/png");
         Route("/huge-sized", std::string(64 * 1024, 'x'), "text/plain");
+        Route("/long-page", std::string(16 * 1024, 'p'), "text/plain");
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such page", "text/plain");

@@ -57,6 +57,9 @@ TEST(OverlapTest, EveryPairOfKinds) {
         {"sphere inside box", SphereShape{{0.2f, 0, 0}, 0.1f}, unitBox, true},
         {"box-box apart", unitBox, Box({2.01f, 0, 0}, {1, 1, 1}), false},
         {"box-box face", unitBox, Box({2, 0, 0}, {1, 1, 1}), true},
+        {"box-box edge", unitBox, Box({2, -2, 0}, {1, 1, 1}), true},
+        {"box-box corner apart", unitBox, Box({2, 2, 2.001f}, {1, 1, 1}), false},
+        {"box-box inside", unitBox, Box({0.1f, 0, -0.2f}, {0.2f, 3, 0.1f}), true},
         // Axis-aligned bounds would overlap; the turned box's corner falls short.
         {"box-turned box gap", unitBox, TurnedBox({2.3f, 0, 2.3f}, {1, 1, 1}), false},
         {"box-turned box corner in", unitBox, TurnedBox({2.3f, 0, 0}, {1, 1, 1}), true},
@@ -170,6 +173,12 @@ TEST(RestingIndexTest, FindsExactlyTheRestingBoxesAQueryOverlaps) {
             const std::size_t at = gen() % resting.size();
             index.Erase(resting[at].id, resting[at].box);
             resting.erase(resting.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        for (int i = 0; i < 5; ++i) {  // then some come to rest one at a time
+            const Vec3 c{across(gen), across(gen), along(gen)};
+            batch.push_back({nextId++, Aabb::Around(c, {0.5f, 0.5f, i == 4 ? 500.0f : 0.5f})});
+            resting.push_back(batch.back());
+            index.Insert(batch);
         }
         ASSERT_EQ(index.Size(), resting.size());
         for (int q = 0; q < 50; ++q) {

@@ -60,20 +60,25 @@ TEST(SqlitePreferenceStore, ValuesSurviveARestart) {
         {"string digits", std::string("123")},  // must not come back as an int
         {"string large", std::string(1 << 20, 'x')},
     };
-    TempDir dir;
-    {
-        auto store = SqlitePreferenceStore::Open(dir.Root(), {});
-        ASSERT_TRUE(store->IsPersistent());
-        for (const StoredCase& c : cases) Put(*store, c.key, c.value);
+    // A store that never waits for the disk (a scripted run's) still keeps every write in its file.
+    using Flush = SqlitePreferenceStore::DiskFlush;
+    for (const Flush flush : {Flush::AtCheckpoints, Flush::Never}) {
+        SCOPED_TRACE(flush == Flush::Never ? "never flushed" : "flushed at checkpoints");
+        TempDir dir;
+        {
+            auto store = SqlitePreferenceStore::Open(dir.Root(), {}, flush);
+            ASSERT_TRUE(store->IsPersistent());
+            for (const StoredCase& c : cases) Put(*store, c.key, c.value);
+        }
+        LogCapture log;
+        auto reopened = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
+        EXPECT_TRUE(log.Warnings().empty());
+        EXPECT_TRUE(reopened->IsPersistent());
+        for (const StoredCase& c : cases) {
+            EXPECT_TRUE(SameBits(reopened->Get(c.key), c.value)) << c.key;
+        }
+        EXPECT_EQ(reopened->Keys().size(), std::size(cases));
     }
-    LogCapture log;
-    auto reopened = SqlitePreferenceStore::Open(dir.Root(), log.Sink());
-    EXPECT_TRUE(log.Warnings().empty());
-    EXPECT_TRUE(reopened->IsPersistent());
-    for (const StoredCase& c : cases) {
-        EXPECT_TRUE(SameBits(reopened->Get(c.key), c.value)) << c.key;
-    }
-    EXPECT_EQ(reopened->Keys().size(), std::size(cases));
 }
 
 TEST(SqlitePreferenceStore, OverwritesAndDeletesSurviveARestart) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
@@ -58,6 +60,32 @@ TEST_F(AudioChannelTest, OneShotsOverlapTheCurrentClipAndEachOther) {
     EXPECT_EQ(channel.OneShots()[0].clip, longShot);
     EXPECT_TRUE(channel.IsPlaying());
     EXPECT_EQ(channel.OneShotCount(), 2u);
+}
+
+// What a sound backend is told each frame: each one-shot once, and only while it still sounds; one
+// that ended before the backend asked takes no other's place (that one would be heard twice).
+TEST_F(AudioChannelTest, ABackendHearsEachNewOneShotOnceWhileItSounds) {
+    AudioSource& channel = NewChannel();
+    const auto longShot = engine::MakeClip("long", 1.0f);
+    const auto shortShot = engine::MakeClip("short", 0.1f);
+    std::uint64_t heard = 0;
+    const auto told = [&] {
+        std::vector<std::string> names;
+        channel.ForEachNewOneShot(
+            heard, [&](const AudioSource::OneShot& shot) { names.push_back(shot.clip->name); });
+        return names;
+    };
+    channel.PlayOneShot(longShot);
+    EXPECT_EQ(told(), std::vector<std::string>{"long"});
+    EXPECT_TRUE(told().empty());  // told already
+    channel.PlayOneShot(shortShot);
+    channel.PlayOneShot(longShot);
+    EXPECT_EQ(told(), (std::vector<std::string>{"short", "long"}));
+    channel.PlayOneShot(shortShot);
+    Frames(12);  // the short one ends before the backend asks: it is never heard
+    channel.PlayOneShot(longShot);
+    EXPECT_EQ(told(), std::vector<std::string>{"long"});
+    EXPECT_EQ(heard, channel.OneShotCount());
 }
 
 TEST_F(AudioChannelTest, VolumeStaysWithinZeroToOne) {

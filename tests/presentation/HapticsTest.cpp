@@ -120,6 +120,21 @@ TEST_F(HapticsTest, AFailedRequestIsLoggedAndEndsOnlyItsOwnPattern) {
     ExpectPulsesAt({0.3});  // the failed pattern gives nothing more; the other is untouched
 }
 
+// The headless vibrator keeps the latest requests in a ring: a long session is counted whole, and
+// what is kept is the latest, oldest first.
+TEST_F(HapticsTest, ALongSessionIsCountedWholeWithItsLatestRequestsKept) {
+    constexpr std::size_t kMade = platform::RecordingVibrator::kKept + 44;
+    std::vector<double> times;
+    for (std::size_t i = 0; i < kMade; ++i) {
+        times.push_back(engine.GetTime().Now());
+        vibrations->Vibrate();
+        Frames(1);
+    }
+    EXPECT_EQ(vibrations->Count(), kMade);
+    times.erase(times.begin(), times.begin() + 44);
+    ExpectPulsesAt(times);
+}
+
 TEST_F(HapticsTest, WithoutAVibrationServiceThePatternLogsAndEnds) {
     engine.device.vibrator.reset();
     vibrations = nullptr;

@@ -43,7 +43,7 @@ class PresentationFixture : public ::testing::Test {
     // Game times of the vibration requests that went through.
     [[nodiscard]] std::vector<double> Pulses() const {
         std::vector<double> times;
-        for (const auto& r : vibrations->Requests())
+        for (const auto& r : vibrations->Recent())
             if (!r.failed) times.push_back(r.gameTime);
         return times;
     }

@@ -130,7 +130,7 @@ class HudFixture : public ::testing::Test {
         GameManager::CallOnGameWin();
     }
 
-    [[nodiscard]] std::size_t Pulses() const { return vibrations->Requests().size(); }
+    [[nodiscard]] std::size_t Pulses() const { return vibrations->Count(); }
     [[nodiscard]] std::vector<std::string> Errors() const {
         std::vector<std::string> out;
         for (const auto& m : log)

@@ -107,7 +107,7 @@ class RunnerFixture : public ::testing::Test {
     }
 
     // Vibration requests that went through so far.
-    [[nodiscard]] std::size_t Pulses() const { return vibrations->Requests().size(); }
+    [[nodiscard]] std::size_t Pulses() const { return vibrations->Count(); }
     [[nodiscard]] std::vector<std::string> Errors() const { return log.Errors(); }
 
     // Declared before the engine: the engine's teardown still writes to the log.

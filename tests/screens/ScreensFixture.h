@@ -49,7 +49,7 @@ class ScreensFixture : public ads_test::AdsFixture {
     [[nodiscard]] std::uint64_t Clicks() const {
         return SoundManager::Instance->audio1Shot->OneShotCount();
     }
-    [[nodiscard]] std::size_t Pulses() const { return vibrations->Requests().size(); }
+    [[nodiscard]] std::size_t Pulses() const { return vibrations->Count(); }
     [[nodiscard]] engine::ads::PrivacyConsent AdConsent() const {
         return primary->GetPrivacyConsent();
     }

@@ -44,7 +44,7 @@ Check ExpectNumber(const ScriptArgs& args) {
 }
 
 std::size_t VibrationCount(ScenarioContext& c) {
-    return c.platform.Vibrator().Requests().size();
+    return c.platform.Vibrator().Count();
 }
 
 Check ExpectVibrations(const ScriptArgs& args) {
