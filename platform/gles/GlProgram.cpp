@@ -45,7 +45,11 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
 }
 
 GLint GlProgram::Uniform(const char* name) const {
-    return glGetUniformLocation(program_.Id(), name);
+    for (const auto& [known, location] : uniforms_)
+        if (known == name) return location;
+    const GLint location = glGetUniformLocation(program_.Id(), name);
+    uniforms_.emplace_back(name, location);
+    return location;
 }
 
 }  // namespace platform::gles

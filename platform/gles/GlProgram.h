@@ -3,6 +3,8 @@
 // a broken shader shows up at start-up rather than as a black frame.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/gles/GlHandles.h"
 
@@ -13,10 +15,13 @@ class GlProgram {
     GlProgram(std::string_view vertexSource, std::string_view fragmentSource);
 
     void Use() const { glUseProgram(program_.Id()); }
+    // The uniform's location, asked of GL once per name: the renderers ask for theirs on every
+    // pass, and in the browser each asking is a call out to the page's script that reads the name.
     [[nodiscard]] GLint Uniform(const char* name) const;
 
   private:
     GlProgramId program_;
+    mutable std::vector<std::pair<std::string, GLint>> uniforms_;  // the names asked so far
 };
 
 }  // namespace platform::gles

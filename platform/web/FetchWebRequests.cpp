@@ -1,5 +1,6 @@
 #include "platform/web/FetchWebRequests.h"
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <cstring>
@@ -70,6 +71,25 @@ void Finish(State& state, const State::Transfer& t, WebResult r, std::string bod
     state.deliveries.Finish(t.id, std::move(r));
 }
 
+// clang-format off
+// emscripten_fetch_close() frees a fetch still running but leaves its transfer in the browser
+// going: the answer, when it comes, would be written into the freed fetch and reported with it.
+// Closing one that runs stops the browser's transfer first, its handlers dropped, and lets go of
+// the hold the fetch library keeps on the runtime until an answer (so a run that ends can exit).
+EM_JS(void, tr_fetch_stop, (unsigned id), {
+  var xhr = Fetch.xhrs[id - 1];
+  if (!xhr) return;
+  xhr.onload = xhr.onerror = xhr.ontimeout = xhr.onprogress = xhr.onreadystatechange = null;
+  xhr.abort();
+  runtimeKeepalivePop();
+});
+// clang-format on
+
+void CloseRunning(emscripten_fetch_t* fetch) {
+    tr_fetch_stop(fetch->id);
+    emscripten_fetch_close(fetch);
+}
+
 // The browser's callbacks: each finds its transfer, reports it and lets the fetch go.
 std::unique_ptr<State::Transfer> TakeTransfer(emscripten_fetch_t* fetch,
                                               std::shared_ptr<State>& s) {
@@ -138,7 +158,7 @@ void OnProgress(emscripten_fetch_t* fetch) {
         !net::FitsBodyCap(fetch->dataOffset, fetch->numBytes, s->limits)) {
         // Past the cap, announced or counted: abort; the error callback reports it.
         transfer->overflowed = true;
-        emscripten_fetch_close(fetch);
+        CloseRunning(fetch);
     }
 }
 
@@ -185,7 +205,7 @@ FetchWebRequests::~FetchWebRequests() {
     // The requests left never complete: their transfers forget the state, then are aborted.
     auto transfers = std::move(state_->transfers);
     for (auto& [fetch, transfer] : transfers) transfer->state.reset();
-    for (auto& [fetch, transfer] : transfers) emscripten_fetch_close(fetch);
+    for (auto& [fetch, transfer] : transfers) CloseRunning(fetch);
 }
 
 WebRequestHandle FetchWebRequests::GetText(const std::string& url, UrlOrigin origin) {

@@ -39,6 +39,11 @@ endforeach()
 add_test(NAME web.replay.window_session
          COMMAND ${web_tests}/same-as-native.sh ${TR_NATIVE_TRESSRUN} $<TARGET_FILE:tressrun>
                  --quiet --replay ${CMAKE_SOURCE_DIR}/build/release/replay/window-session.trr)
+# Requests still running when a run in the browser ends are ended with it, their answers harmless.
+add_test(NAME web.late_answers
+         COMMAND ${TR_NODE} ${web_tests}/late-answers-test.js $<TARGET_FILE_DIR:tressrun>)
+# A browser that cannot run the module says so on the page.
+add_test(NAME web.cannot_run COMMAND ${TR_NODE} ${web_tests}/cannot-run-test.js ${TR_SITE_DIR})
 add_test(NAME web.browser
          COMMAND ${TR_NODE} ${web_tests}/browser-test.js ${TR_SITE_DIR}
                  ${CMAKE_BINARY_DIR}/screenshots ${TR_NATIVE_TRESSRUN})

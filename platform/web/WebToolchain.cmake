@@ -13,10 +13,13 @@ foreach(dir nlohmann fmt stb)
   endif()
 endforeach()
 
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine
+# Exceptions are WebAssembly's own (its try and throw instructions): the JavaScript-emulated kind
+# sends every call that may throw through a JavaScript wrapper, which made a level's frames about
+# half again as slow. Browsers have them since Chrome 95, Firefox 100 and Safari 15.2; node too.
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine
                     "SHELL:-include ${TR_WEB_DIR}/compat/LibcxxCompat.h")
 include_directories(SYSTEM ${TR_WEB_DIR}/compat/include ${web_include} ${web_include}/stb)
-add_link_options(-fexceptions)
+add_link_options(-fwasm-exceptions)
 
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 add_library(fmt::fmt INTERFACE IMPORTED)
@@ -40,8 +43,11 @@ endfunction()
 
 function(tr_web_page)
   # One module for the browser and for node: the page runs the game, node runs the driver.
+  # The fetch library keeps no copies in IndexedDB: with them it opened its database before the
+  # game could start, and looked in it before each request went out.
   target_link_options(tressrun PRIVATE
     -sENVIRONMENT=web,worker,node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sFETCH=1
+    -sFETCH_SUPPORT_INDEXEDDB=0
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lnodefs.js
     -sEXPORTED_RUNTIME_METHODS=callMain,UTF8ToString
     "SHELL:--pre-js ${TR_WEB_DIR}/page/pre.js"
