@@ -7,18 +7,12 @@
 #include <string>
 
 #include "platform/net/BodyCap.h"
+#include "platform/net/PercentDecode.h"
 
 namespace platform::curl {
 namespace {
 
 constexpr std::string_view kPlainPrefix = "file://";  // then the path, from its first '/'
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool PlainCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
@@ -39,21 +33,12 @@ bool HasDotSegment(std::string_view path) {
 // The file `escaped` names, or nothing when it is not a plain path.
 std::optional<std::string> DecodedPath(std::string_view escaped) {
     if (!escaped.starts_with('/')) return std::nullopt;
-    std::string path;
-    for (std::size_t i = 0; i < escaped.size(); ++i) {
-        const char c = escaped[i];
+    for (const char c : escaped)
         if (!PlainCharacter(c)) return std::nullopt;
-        if (c != '%') {
-            path.push_back(c);
-            continue;
-        }
-        if (i + 2 >= escaped.size()) return std::nullopt;
-        const int high = HexValue(escaped[i + 1]), low = HexValue(escaped[i + 2]);
-        if (high < 0 || low < 0 || (high == 0 && low == 0)) return std::nullopt;
-        path.push_back(static_cast<char>(high * 16 + low));
-        i += 2;
-    }
-    if (HasDotSegment(escaped) || HasDotSegment(path)) return std::nullopt;
+    // Every character is plain, so a NUL in the path can only come from a %00.
+    std::optional<std::string> path = net::PercentDecoded(escaped);
+    if (!path || path->find('\0') != std::string::npos) return std::nullopt;
+    if (HasDotSegment(escaped) || HasDotSegment(*path)) return std::nullopt;
     return path;
 }
 
