@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "platform/curl/HostLookup.h"
@@ -76,11 +77,18 @@ TEST_F(CurlOffTheLaunch, LibcurlLoadsOnlyForARequestThatReachesAServer) {
     std::ofstream(dir.Path() / "settings.json") << "{}";
     const auto local =
         web.GetText("file://" + (dir.Path() / "settings.json").string(), UrlOrigin::Configuration);
+    const auto asked = std::chrono::steady_clock::now();
     const auto nowhere =
         web.GetText("https://no-such-host.invalid/generate_204", UrlOrigin::Configuration);
     FramesUntil([&] { return web.InFlight() == 0; });
     EXPECT_EQ(local->Text(), "{}");
     EXPECT_TRUE(nowhere->IsNetworkError());
+    // A resolver slower than the grace hands the request to libcurl, as it should; what is tested
+    // here is a name the resolver says is unknown in time.
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - asked);
+    if (CurlLoaded() && took.count() >= net_test::TightLimits().nameLookupGraceMs)
+        GTEST_SKIP() << "this machine's resolver took " << took.count() << " ms to answer";
     EXPECT_EQ(nowhere->Error(),
               "Could not resolve host: no-such-host.invalid "
               "(https://no-such-host.invalid/generate_204)");
